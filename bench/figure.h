@@ -1,0 +1,26 @@
+// A benchmark here yields one figure and names the bar that the figure must not exceed.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace bench {
+
+struct Figure {
+    std::string name;  // "net: receiving small frames, against a bare loop"
+    std::string unit;  // "x", "ms", "allocations"
+    double bar;
+    std::function<double()> measure;
+};
+
+// Adds a figure to the table: `const bool kRegistered = bench::Add({...});` at namespace scope.
+bool Add(Figure figure);
+
+// The wall time of `work` in milliseconds: the best of several runs, since noise only ever adds.
+double Milliseconds(const std::function<void()>& work, int runs = 7);
+
+// How many times `work` allocates on this thread.
+size_t Allocations(const std::function<void()>& work);
+
+}  // namespace bench
