@@ -27,3 +27,7 @@ void LogProblem(fmt::format_string<const Args&...> format, const Args&... args) 
 }
 
 }  // namespace VQLib
+
+// The table loaders' error sink. They try several places for a file, so what they report here is dropped.
+template <class... Args>
+void G_LOGERROR(std::string_view /*format*/, const Args&... /*args*/) {}
