@@ -1,0 +1,12 @@
+// What an operator chooses for a release. The host may change these before the application starts.
+#pragma once
+
+#include <string>
+
+struct GameSettings {
+    std::string login_address = "127.0.0.1";  // Dotted IPv4.
+    std::string update_url = "http://127.0.0.1:8080/download/test";
+    std::string support_number = "400-000-0000";
+};
+
+inline GameSettings g_settings;
