@@ -145,16 +145,26 @@ def spline(points, steps=8):
 
 def blob(c, points):
     """A closed smooth outline through the points."""
-    polygon(c, spline([*points, points[0]]).tolist())
+    polygon(c, loop(points))
+
+
+def loop(points):
+    """The corners of a closed smooth outline through the points."""
+    return spline([*points, points[0]]).tolist()
 
 
 def brush(c, points, widths):
     """The outline of a brush stroke through the points, whose width runs through `widths` from end to end."""
+    polygon(c, swath(points, widths))
+
+
+def swath(points, widths):
+    """The corners of the polygon that a brush stroke covers."""
     line = spline(points)
     along = np.gradient(line, axis=0)
     across = along[:, ::-1] * (1, -1) / np.maximum(np.hypot(*along.T), 1e-9)[:, None]
     half = np.interp(np.linspace(0, 1, len(line)), np.linspace(0, 1, len(widths)), widths)[:, None] / 2
-    polygon(c, np.vstack([line + across * half, (line - across * half)[::-1]]).tolist())
+    return np.vstack([line + across * half, (line - across * half)[::-1]]).tolist()
 
 
 # Marks. These paint at once.
@@ -177,6 +187,34 @@ def stroke(c, points, widths, colour, alpha=1):
     fill(c, colour, alpha)
 
 
+def patch(c, points, colour, alpha=1):
+    blob(c, points)
+    fill(c, colour, alpha)
+
+
+def solid(c, colour, *shapes, line=0.45):
+    """Fills polygons as one body with an ink rim, lit from the upper right."""
+    (left, top), (right, bottom) = np.vstack(shapes).min(axis=0), np.vstack(shapes).max(axis=0)
+    for shape in shapes:
+        polygon(c, shape)
+    outline(c, darker(colour, 0.85), line * 2)
+    fade(c, right, top, left, bottom, (0, lighter(colour, 0.22), 1), (0.45, colour, 1), (1, darker(colour, 0.42), 1))
+    for shape in shapes:
+        polygon(c, shape)
+        c.fill()
+
+
+def oval(x, y, radius_x, radius_y=None):
+    """The corners of an ellipse, for `solid`."""
+    turns = np.linspace(0, math.tau, 36)
+    return np.column_stack([x + radius_x * np.cos(turns), y + (radius_y or radius_x) * np.sin(turns)]).tolist()
+
+
+def box(x, y, width, height):
+    """The corners of a rectangle, for `solid`."""
+    return [(x, y), (x + width, y), (x + width, y + height), (x, y + height)]
+
+
 def disc(c, x, y, radius, colour, alpha=1):
     circle(c, x, y, radius)
     fill(c, colour, alpha)
@@ -186,6 +224,12 @@ def glow(c, x, y, radius, colour, alpha=1):
     radial(c, x, y, radius, (0, colour, alpha), (0.35, colour, alpha * 0.5), (0.7, colour, alpha * 0.13), (1, colour, 0))
     circle(c, x, y, radius)
     c.fill()
+
+
+def sparkle(c, x, y, radius, colour, alpha=1):
+    glow(c, x, y, radius * 0.9, colour, alpha * 0.8)
+    star(c, x, y, radius, 4, 0.16)
+    fill(c, lighter(colour, 0.7), alpha)
 
 
 # Writing.
@@ -245,6 +289,29 @@ def blurred(surface, radius):
     """A soft copy of a picture, for halos and shadows."""
     soft = Image.fromarray(pixels(surface), "RGBA").filter(ImageFilter.GaussianBlur(radius))
     return cairo.ImageSurface.create_for_data(np.array(soft), cairo.FORMAT_ARGB32, soft.width, soft.height)
+
+
+@contextlib.contextmanager
+def haloed(c, colour, radius, strength=1):
+    """Gives the block, drawn on the context that it yields, a halo of the colour that reaches about `radius` pixels."""
+    target = c.get_target()
+    layer = canvas(target.get_width(), target.get_height())
+    layer.set_matrix(c.get_matrix())
+    yield layer
+    shrink = 3  # A halo has no detail, so it is blurred small.
+    small = canvas(target.get_width() // shrink + 1, target.get_height() // shrink + 1)
+    small.scale(1 / shrink, 1 / shrink)
+    small.set_source_surface(layer.get_target())
+    small.paint()
+    halo = blurred(small.get_target(), radius / shrink / 2)
+    with placed(c):
+        c.set_matrix(cairo.Matrix(shrink, 0, 0, shrink))
+        for remaining in np.arange(strength, 0, -1):
+            tone(c, colour, min(remaining, 1))
+            c.mask_surface(halo)
+        c.identity_matrix()
+        c.set_source_surface(layer.get_target())
+        c.paint()
 
 
 def noise(rng, width, height, cell_width, cell_height):
