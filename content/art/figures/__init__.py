@@ -1,0 +1,1 @@
+"""People: `cast` says how each one looks, and `body.draw` paints a look."""
