@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 namespace VQLib {
@@ -21,12 +20,12 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
 
 template <class T>
 FormatArgument ToFormatArgument(const T& value) {
-    if constexpr (std::integral<T> || std::is_enum_v<T>) {
-        return static_cast<int64_t>(value);
+    if constexpr (std::convertible_to<const T&, std::string_view>) {
+        return std::string_view(value);
     } else if constexpr (std::floating_point<T>) {
         return static_cast<double>(value);
     } else {
-        return std::string_view(value);
+        return static_cast<int64_t>(value);
     }
 }
 

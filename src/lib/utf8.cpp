@@ -3,6 +3,14 @@
 #include <bit>
 
 namespace VQLib {
+namespace {
+
+bool IsCharacter(char32_t number) {
+    const bool surrogate = number >= 0xD800 && number <= 0xDFFF;
+    return number <= 0x10FFFF && !surrogate;
+}
+
+}  // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
     constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -18,10 +26,18 @@ char32_t TakeCharacter(std::string_view& text) {
         if ((trail & 0xC0) != 0x80) return kReplacementCharacter;
         character = character << 6 | (trail & 0x3F);
     }
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < kSmallestOfLength[length] || character > 0x10FFFF || surrogate) return kReplacementCharacter;
+    if (character < kSmallestOfLength[length] || !IsCharacter(character)) return kReplacementCharacter;
     text.remove_prefix(length - 1);
     return character;
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+    constexpr unsigned char kLeadByTrails[] = {0, 0xC0, 0xE0, 0xF0};
+    if (!IsCharacter(character)) character = kReplacementCharacter;
+
+    int trails = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    text += static_cast<char>(kLeadByTrails[trails] | character >> 6 * trails);
+    while (trails-- > 0) text += static_cast<char>(0x80 | (character >> 6 * trails & 0x3F));
 }
 
 std::string_view CutAtCharacter(std::string_view text, size_t max_bytes) {
