@@ -7,6 +7,7 @@ from .cache import Cache
 from .catalog import Catalog
 from .errors import blaming, fail
 from .fingerprint import Fingerprints
+from .layouts import declare_layouts
 from .modules import modules_in
 from .output import Output
 from .tables import declare_tables, load_tables
@@ -31,6 +32,7 @@ def gather(root, table_key):
         for module in modules_in(root, folder, offering="declare"):
             with blaming(root, f"{module.__file__}:1"):
                 module.declare(catalog)
+    declare_layouts(catalog, root)
     return catalog
 
 

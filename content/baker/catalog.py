@@ -45,6 +45,7 @@ class Catalog:
         self.jobs = []
         self.files = {}  # Path to bytes, for what is too cheap to be a job.
         self.motifs = {}
+        self.colors = {}  # By the names that layouts use: (red, green, blue) in 0..1.
         self._tables = tables
         self._origins = {}
         self._drawings = {}
@@ -82,9 +83,13 @@ class Catalog:
             self.picture(pattern.format(character), width, height, draw, character, *args, **options)
 
     def bitmap_font(self, name, characters, width, height, draw, /, *args, overlap=0, **options):
-        """A ".fnt" font, drawn as `glyphs` are. Neighbouring characters share `overlap` pixels."""
+        """A ".fnt" font, drawn as `glyphs` are. Neighbouring characters share `overlap` pixels.
+
+        `width` is a number, or a function from character to number.
+        """
         path = package_path(name)
-        glyphs = {each: Drawing(width, height, draw, (each, *args), options) for each in characters}
+        width_of = width if callable(width) else lambda _: width
+        glyphs = {each: Drawing(width_of(each), height, draw, (each, *args), options) for each in characters}
         texture = _texture_of(path)
         self._add_job([path, texture], media.bitmap_font, (posixpath.basename(texture), glyphs, overlap), caller())
 
@@ -136,6 +141,9 @@ class Catalog:
 
     def drawing(self, name):
         return self._drawings.get(package_path(name))
+
+    def names(self):
+        return [path.removeprefix(package_path("")) for path in self._origins]
 
     def __contains__(self, name):
         return package_path(name) in self._origins

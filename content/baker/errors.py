@@ -1,5 +1,6 @@
 """Faults in the sources, each with the file and line to look at."""
 import contextlib
+import difflib
 import pathlib
 import sys
 import traceback
@@ -15,6 +16,12 @@ def fail(where, message):
     raise SourceError(f"{where}: {message}")
 
 
+def suggestion(word, known):
+    """An ending for a complaint about an unknown word."""
+    close = difflib.get_close_matches(word, list(known), 1)
+    return f" (did you mean {close[0]}?)" if close else ""
+
+
 def caller():
     """The file and line of the nearest call from outside the baker."""
     frame = sys._getframe()
@@ -25,7 +32,7 @@ def caller():
 
 @contextlib.contextmanager
 def blaming(root, where):
-    """Reports any exception as a fault of the innermost source line under `root` that it passed, or else of `where`."""
+    """Reports any exception as a fault of the layout line `where`, or else of the innermost source line it passed."""
     try:
         yield
     except SourceError:
@@ -35,5 +42,5 @@ def blaming(root, where):
     except Exception as error:
         lines = [f"{frame.filename}:{frame.lineno}" for frame in traceback.extract_tb(error.__traceback__)
                  if frame.filename.startswith(str(root)) and not frame.filename.startswith(str(BAKER))]
-        first, *rest = dict.fromkeys([*reversed(lines), where])
+        first, *rest = dict.fromkeys([where, *reversed(lines)] if ".xml:" in where else [*reversed(lines), where])
         fail(first, f"{type(error).__name__}: {error}" + "".join(f"\n  from {line}" for line in rest))

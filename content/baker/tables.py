@@ -7,7 +7,7 @@ from .errors import blaming, fail
 from .modules import modules_in
 
 SCRAMBLE_MARK = b"CSVF"
-HEADER_LINES = 4
+HEADER_LINES = 4  # The first names the columns.
 
 
 @dataclasses.dataclass
@@ -17,8 +17,7 @@ class Table:
 
     def records(self):
         rows = list(csv.reader(io.StringIO(self.text)))
-        header = rows[:HEADER_LINES]
-        return [{name: cell for names in header for name, cell in zip(names, row)} for row in rows[HEADER_LINES:] if row]
+        return [dict(zip(rows[0], row)) for row in rows[HEADER_LINES:] if row]
 
     def packaged(self, key):
         text = self.text.replace("\n", "\r\n")
