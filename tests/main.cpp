@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "leak_check.h"
 #include "lib/log.h"
+
+extern "C" int __lsan_is_turned_off() {
+    return test::g_leak_check_off;
+}
 
 int main(int argc, char** argv) {
     // Tests need neither a display nor a sound card.
