@@ -1,0 +1,136 @@
+#include "ui/guide_helper.h"
+
+#include <cmath>
+
+#include "core/guide_task.h"
+#include "core/vq_public.h"
+#include "net/records.h"
+#include "ui/ui_helper.h"
+
+namespace VQUi {
+
+using engine::Handler;
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+namespace act = engine::act;
+
+namespace {
+
+namespace tag {
+constexpr int kFirstShade = 4;
+constexpr int kPointer = 9;
+}  // namespace tag
+
+struct Control {
+    int tag;
+    int priority;
+};
+
+struct OverlayKind {
+    Control blocker;
+    Control skip;
+    Control target;
+};
+
+constexpr OverlayKind kSpotlight{.blocker = {1, -1000}, .skip = {3, -1001}, .target = {2, -10000}};
+constexpr OverlayKind kPlainPointer{.blocker = {2, -1128}, .skip = {3, -1129}, .target = {1, -10128}};
+
+constexpr int kOverlayZOrder = 9999;
+constexpr int kLastGuidedLevel = 4;
+constexpr float kBeatSeconds = 0.3f;
+constexpr float kBobDistance = 15;
+
+Node* ShowControl(Node& overlay, Control control, Handler handler) {
+    engine::Button* button = CUiHelper::InitButton(&overlay, control.tag, std::move(handler));
+    if (!button) return nullptr;
+    button->setVisible(true);
+    button->setTouchPriority(control.priority);
+    return button;
+}
+
+void Bob(Node* pointer) {
+    if (!pointer) return;
+    pointer->setVisible(true);
+    if (pointer->hasRunningActions()) return;  // An overlay may be offered again while it shows.
+    const Point rest = pointer->position();
+    const Point reach = std::abs(pointer->rotation()) == 90 ? Point{0, kBobDistance} : Point{kBobDistance, 0};
+    pointer->runAction(act::forever(
+        act::sequence({act::moveTo(kBeatSeconds, rest + reach), act::moveTo(kBeatSeconds, rest - reach)})));
+}
+
+// Returns the target.
+Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Handler on_skip) {
+    overlay.setVisible(true);
+    overlay.setZOrder(kOverlayZOrder);
+    ShowControl(overlay, kind.blocker, {});
+    ShowControl(overlay, kind.skip, std::move(on_skip));
+    Bob(CUiHelper::Child(&overlay, tag::kPointer));
+
+    Node* target = ShowControl(overlay, kind.target, std::move(on_target));
+    if (!target) return nullptr;
+    target->stopAllActions();
+    target->runAction(act::forever(act::sequence({act::fadeIn(kBeatSeconds), act::fadeOut(kBeatSeconds)})));
+    return target;
+}
+
+void DimAround(Node& overlay, const Rect& hole, engine::Size whole) {
+    const Rect shades[] = {
+        {0, 0, whole.width, hole.bottom()},
+        {0, hole.bottom(), hole.left(), hole.size.height},
+        {hole.right(), hole.bottom(), whole.width - hole.right(), hole.size.height},
+        {0, hole.top(), whole.width, whole.height - hole.top()},
+    };
+    for (int shade_tag = tag::kFirstShade; const Rect& place : shades) {
+        Node* shade = overlay.childByTag(shade_tag++);
+        if (!shade) continue;
+        shade->setScale(1);
+        shade->setPosition(place.origin);
+        shade->setContentSize(place.size);
+    }
+}
+
+}  // namespace
+
+void GuideHelper::SetXSGuide(int tag, int task, Node* parent, Handler on_target, Handler on_skip) {
+    if (CVQPublic::GetTaskId() != task || CVQPublic::GetUserInfo().level > kLastGuidedLevel) return;
+    Node* overlay = CUiHelper::Child(parent, tag);
+    if (!overlay) return;
+    const Node* target = ShowOverlay(*overlay, kSpotlight, std::move(on_target), std::move(on_skip));
+    overlay->setScale(1);
+    if (Node* skip = overlay->childByTag(kSpotlight.skip.tag)) skip->setScale(1);
+    if (target) DimAround(*overlay, target->boundingBox(), parent->contentSize());
+}
+
+void GuideHelper::SetXSGuide(int task, Node* parent, Handler on_target, Handler on_skip) {
+    SetXSGuide(kFirstOverlay, task, parent, std::move(on_target), std::move(on_skip));
+}
+
+void GuideHelper::GetXSGuide(Node* parent, int tag, Handler on_target, Handler on_skip) {
+    if (Node* overlay = CUiHelper::Child(parent, tag)) {
+        ShowOverlay(*overlay, kPlainPointer, std::move(on_target), std::move(on_skip));
+    }
+}
+
+void GuideHelper::ChangeTaskId(int from, int to) {
+    if (CVQPublic::GetTaskId() == from) CVQPublic::SetTaskId(to);
+}
+
+void GuideHelper::HideTaskLayer(int task, Node* parent, int tag, bool hide) {
+    if (task < 0 || task == CVQPublic::GetTaskId()) CUiHelper::VisableNode(parent, tag, !hide);
+}
+
+void GuideHelper::SkipGuide(Node* parent, std::initializer_list<int> overlay_tags) {
+    for (int tag : overlay_tags) CUiHelper::VisableNode(parent, tag, false);
+    for (int tag = kFirstOverlay; parent && parent->childByTag(tag); ++tag) parent->childByTag(tag)->setVisible(false);
+
+    CVQPublic::SetTaskId(guide_task::kDone);
+    for (auto set_step : {CVQPublic::SetTaskStep1, CVQPublic::SetTaskStep2, CVQPublic::SetTaskStep4,
+                          CVQPublic::SetTaskStep5, CVQPublic::SetTaskStep6, CVQPublic::SetTaskStep3_1,
+                          CVQPublic::SetTaskStep3_2, CVQPublic::SetTaskStep3_3, CVQPublic::SetTaskStep3_4,
+                          CVQPublic::SetTaskStep3_5, CVQPublic::SetTaskStep3_6, CVQPublic::SetStepAddPartner}) {
+        set_step(0);
+    }
+}
+
+}  // namespace VQUi
