@@ -55,7 +55,7 @@ def bake(root, out, cache_folder, table_key):
         output.put_bytes(path, data)
     for key, job in keyed_jobs:
         for index, path in enumerate(job.paths):
-            output.put(path, key, lambda: cache.load(key)[index])
+            output.put(path, key, lambda: cache.load(key, job)[index])
     output.finish()
     return (f"Baked the content in {time.monotonic() - started:.1f} s: "
             f"ran {made} of {len(keyed_jobs)} jobs, wrote {output.written} files")

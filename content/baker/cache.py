@@ -33,9 +33,14 @@ class Cache:
     def __contains__(self, key):
         return (self._folder / key).exists()
 
-    def load(self, key):
-        os.utime(self._folder / key)
-        return pickle.loads((self._folder / key).read_bytes())
+    def load(self, key, job):
+        try:
+            os.utime(self._folder / key)
+            return pickle.loads((self._folder / key).read_bytes())
+        except (OSError, EOFError, pickle.UnpicklingError):  # Cut short by a crash, or cleared away meanwhile.
+            files = job.make(*job.args)
+            self.store(key, files)
+            return files
 
     def store(self, key, files):
         draft = self._folder / f"{key}.{os.getpid()}"

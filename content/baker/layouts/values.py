@@ -63,7 +63,7 @@ class Value(typing.NamedTuple):
 
     def number(self, sizes):
         value = self.result(sizes)
-        if not isinstance(value, (int, float)):
+        if not isinstance(value, (int, float)) or not math.isfinite(value):
             fail(self.where, f'"{self.source}" is not a number')
         return value
 
