@@ -6,7 +6,7 @@ import cairo
 from art import scenery
 from art.figures import body, cast, dummy, settings
 from art.ink import (INK, LACQUER, PALE_GOLD, PAPER, QUALITY, WHITE, darker, fade, gilt, gilt_text, glow, haloed, lighter, mix,
-                     notched, placed, seal, text)
+                     notched, placed, polygon, seal, text)
 
 PLACEHOLDER = 11000000
 DUMMIES = range(1009101, 1009106)
@@ -30,10 +30,11 @@ def _aura(look):
 
 def _painting(c, w, h, look, zoom, shade_height):
     scale = h / settings.HEIGHT
+    room_for_prop = -14 if body.POSES[look.pose].grip == "right" and look.picture not in DUMMIES else 0
     with placed(c, scale=scale):
         settings.draw_behind(c, look)
         with haloed(c, _aura(look), (8 + look.star * 4) * scale, 0.5 + look.star * 0.17) as layer:
-            _figure(layer, look, settings.FOCUS[0], settings.FOCUS[1] + (30 if look.build == "child" else 0), zoom)
+            _figure(layer, look, settings.FOCUS[0] + room_for_prop, settings.FOCUS[1] + (30 if look.build == "child" else 0), zoom)
         settings.draw_before(c, look)
     fade(c, 0, h - shade_height * 1.5, 0, h, (0, INK, 0), (0.45, INK, 0.75), (1, INK, 0.95))
     c.paint()
@@ -44,7 +45,7 @@ def large(c, w, h, look):
 
 
 def small(c, w, h, look):
-    _painting(c, w, h, look, 9.2, 30)
+    _painting(c, w, h, look, 8.1, 30)
 
 
 def head(c, w, h, look):
@@ -54,27 +55,32 @@ def head(c, w, h, look):
     glow(c, w / 2, h * 0.42, w * 0.62, _aura(look), 0.9)
     if look.star >= 5:
         settings.rays(c, w / 2, h * 0.42, w, WHITE, 0.6)
-    _figure(c, look, w * 0.5, h * 0.49, 3.1)
+    _figure(c, look, w * 0.5, h * 0.49, w * 0.031)
 
 
-def _dissolve(c, *gradient):
-    """Wipes the picture away where the gradient is opaque."""
+def shard(c, w, h, look):
+    polygon(c, [(x * w, y * h) for x, y in ((0.1, 0.14), (0.62, 0), (0.96, 0.3), (0.84, 0.56), (1, 0.84), (0.42, 1), (0, 0.7))])
+    c.clip()
+    head(c, w, h, look)
+
+
+def _dissolve_edges(c, w, h):
     c.set_operator(cairo.OPERATOR_DEST_OUT)
-    fade(c, *gradient)
-    c.paint()
+    for x, y, far_edge in ((w, 0, 0.95), (0, h, 0.87)):
+        fade(c, 0, 0, x, y, (0, INK, 1), (0.05, INK, 0), (far_edge, INK, 0), (1, INK, 1))
+        c.paint()
 
 
 def cut_in(c, w, h, look):
     with haloed(c, lighter(look.accent, 0.5), 22, 1.4) as layer:
         _figure(layer, look, w / 2, 190, 6.4)
-    _dissolve(c, 0, h - 70, 0, h, (0, INK, 0), (1, INK, 1))
+    _dissolve_edges(c, w, h)
 
 
 def talking(c, w, h, look):
     with haloed(c, PAPER, 9, 0.7) as layer:
         _figure(layer, look, w * 0.52, 160, 5.4)
-    _dissolve(c, 0, h - 60, 0, h, (0, INK, 0), (1, INK, 1))
-    _dissolve(c, 0, 0, w, 0, (0, INK, 1), (0.06, INK, 0), (0.95, INK, 0), (1, INK, 1))
+    _dissolve_edges(c, w, h)
 
 
 def standing(c, w, h, look):
@@ -117,6 +123,8 @@ def declare(catalog):
         if picture in DUMMIES:
             looks[picture] = dataclasses.replace(looks[picture], setting="temple", companion="-")
         catalog.picture(f"images/cardBigName/{card['id']}.png", 84, 320, name_plaque, card["name"], sect, star)
+        for prefix, draw in (("card", head), ("debris", shard)):
+            catalog.picture(f"images/reward.plist#{prefix}{card['id']}.png", 56, 56, draw, looks[picture])
     heroes = {}
     for hero in catalog.table("mastercard_base.csv"):
         for female, picture in enumerate((int(hero["male_picture"]), int(hero["female_picture"]))):

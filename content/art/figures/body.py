@@ -23,14 +23,14 @@ class Pose(NamedTuple):
 
 
 POSES = {
-    "rest": Pose(((-14, -8), (-17, 3)), ((14, -8), (5, -14)), "left", 132, -2),
+    "rest": Pose(((-16, -10), (-17, -1)), ((14, -8), (5, -12)), "left", 140, -2),
     "guard": Pose(((-14, -8), (-3, -12)), ((15, -8), (22, -16)), "right", -80, 0, 8),
     "raise": Pose(((-21, -27), (-20, -43)), ((19, -15), (30, -19)), "left", -17, -4, 14, True),
     "thrust": Pose(((-20, -17), (-30, -24)), ((16, -11), (22, -20)), "right", -66, 7, 16),
     "shoulder": Pose(((-18, -9), (-19, -20)), ((18, -10), (9, -1)), "left", -24, -3, 9, True),
     "plant": Pose(((-18, -10), (-9, -1)), ((16, -9), (25, -12)), "right", -88, -1, 9),
     "cross": Pose(((-16, -9), (-9, -2)), ((17, -7), (13, -13)), "left", -27, 4, 14),
-    "sweep": Pose(((-19, -13), (-26, -4)), ((18, -11), (27, -19)), "left", -100, 8, 17),
+    "sweep": Pose(((-17, -10), (-24, -6)), ((18, -11), (27, -19)), "left", -88, 8, 17),
     "offer": Pose(((-14, -8), (-4, -5)), ((14, -8), (23, -13)), "right", -62, -2, 5),
     "push": Pose(((-19, -12), (-10, -5)), ((18, -14), (26, -19)), "right", -70, 6, 16),
     "crane": Pose(((-20, -25), (-22, -39)), ((15, -9), (25, -6)), "right", -45, -6, 11),
@@ -164,9 +164,17 @@ def _arm(c, look, side, elbow, hand):
         _fold(c, look, [elbow, (elbow[0] - 0.6, elbow[1] + fall * 0.25), mix(elbow, tip, 0.85)])
         solid(c, _trim(look), swath(cuff, [2, 2.4, 0.6]), line=0.2)
     _fold(c, look, [mix(shoulder, elbow, 0.2), mix(shoulder, elbow, 0.7), mix(elbow, wrist, 0.25)])
-    if "armour" in look.wears:
+
+
+def _arms(c, look, pose):
+    _arm(c, look, 1, *pose.right)
+    _arm(c, look, -1, *pose.left)
+
+
+def _armour(c, look):
+    for side in (-1, 1):
         for plate in (2, 1, 0):
-            with placed(c, shoulder[0] + side * (1 + plate * 1.5), shoulder[1] - 1 + plate * 2, turn=side * 32):
+            with placed(c, side * (_shoulders(look) - 1 + plate * 1.5), plate * 2 - 20.6, turn=side * 32):
                 solid(c, GOLD if look.star >= 4 else darker(SILVER, 0.25), loop([(-4.6, 1), (-3, -2.6), (3, -2.6), (5, 1), (0, 2)]), line=0.25)
 
 
@@ -212,10 +220,15 @@ def draw(c, look):
     _legs(c, look, waist, pose.stride)
     _skirt(c, look, waist + 1, pose.stride)
     with placed(c, 0, -waist, turn=pose.lean):
+        _arms(c, look, pose)
         _torso(c, look)
         _belt(c, look)
-        _arm(c, look, 1, *pose.right)
-        _arm(c, look, -1, *pose.left)
+        with placed(c):  # Once more below the armpits: the forearms lie before the chest, and the shoulders show no seam.
+            c.rectangle(-60, -16.5, 120, 80)
+            c.clip()
+            _arms(c, look, pose)
+        if "armour" in look.wears:
+            _armour(c, look)
         if "pelt" in look.wears:
             solid(c, PAPER, *[oval(x, -23.4 + abs(abs(x) - 5) * 0.6, 2.7) for x in range(-9, 11, 2)], line=0.18)
         patch(c, [(-2, -27), (3, -27), (2.4, -24.2), (-1.4, -24.4)], WOOD, 0.25)

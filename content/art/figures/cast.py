@@ -98,7 +98,7 @@ SECTS = """
 1 slim fierce loose gown  white   navy    sword   raise    heaven swords crown cape
 2 slim calm   tail  tunic hemp    rust    staff   plant    temple -
 2 slim fierce tail  robe  saffron wine    staff   cross    pines  birds  band beads
-2 slim fierce tail  robe  gold    red     staff   raise    heaven halo   crown armour cape
+2 slim fierce tail  robe  gold    red     staff   guard    heaven halo   crown armour cape
 3 slim calm   tail  tunic mint    pine    force   push     bamboo -
 3 slim calm   tail  robe  teal    white   force   crane    lake   birds  band
 3 slim calm   loose gown  pine    mint    force   push     heaven crane  crown silk

@@ -8,7 +8,7 @@ from art.ink import (AZURE, FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, VERMILION,
 from art.scenery import AUTUMN, DAWN, DUSK, NIGHT, RAIN, SPRING, WINTER, Light
 
 WIDTH, HEIGHT = 560, 700
-FOCUS = 300, 215
+FOCUS = 288, 215
 
 
 def _land(c, rng, light):
