@@ -111,6 +111,7 @@ SECTS = """
 """
 
 STRANGER = "slim calm loose robe black grey sword rest peaks - straw veil"
+TRAVELLER = "slim merry tail tunic sky red cane plant peaks - straw gourd"
 
 
 def _look(picture, star, female, words):
@@ -138,3 +139,7 @@ def of_card(picture, sect, star, female):
 def stranger(picture):
     """Stands in for a picture that has yet to be downloaded."""
     return _look(picture, 1, False, STRANGER.split())
+
+
+def traveller():
+    return _look(0, 2, False, TRAVELLER.split())
