@@ -17,14 +17,6 @@ std::string SqlLiteral(std::string_view text) {
 
 }  // namespace
 
-std::string LClone(std::string_view text) {
-    std::string lower(text);
-    for (char& byte : lower) {
-        if (byte >= 'A' && byte <= 'Z') byte = static_cast<char>(byte - 'A' + 'a');
-    }
-    return lower;
-}
-
 bool CDataPKInfo::Load(RowReader& in) {
     in.BeginRow();
     in.Cells(kSpare, row_.cooldown_seconds, row_.opens, row_.closes, row_.gift_renews, row_.fights_renew,
@@ -58,7 +50,8 @@ bool CDataRobotCard::Load(RowReader& in) {
     using Card = RobotCardsRow::Card;
     return in.IntoMap(rows_, &RobotCardsRow::id, [&](RobotCardsRow& row) {
         in.Cells(row.id, kSpareText);
-        in.LastGroup(row.cards, &Card::card_id, &Card::level, &Card::experience, &Card::break_count, &Card::skill_level);
+        in.LastGroup(row.cards, &Card::card_id, &Card::level, &Card::experience, &Card::break_count,
+                     &Card::skill_level);
     });
 }
 
@@ -72,16 +65,17 @@ bool CDataRobotBook::Load(RowReader& in) {
 
 bool CDataRobot::Load(RowReader& in) {
     return in.IntoMap(rows_, &RobotRow::id, [&](RobotRow& row) {
-        in.Cells(row.id, kSpareText, row.nick, row.level, row.sect, row.sex, row.meridian, row.hero_level, row.cards_id);
+        in.Cells(row.id, kSpareText, row.nick, row.level, row.sect, row.sex, row.meridian, row.hero_level,
+                 row.cards_id);
         in.Last(row.books_id);
         if (!in.IsReadable()) return;
-        const bool is_new = ids_by_nick_.try_emplace(LClone(row.nick), row.id).second;
+        const bool is_new = ids_by_nick_.try_emplace(row.nick, row.id).second;
         in.Require(is_new, "robots = error, id = %d, nick = %s", row.id, row.nick.c_str());
     });
 }
 
 const RobotRow* CDataRobot::GetDataByNick(std::string_view nick) const {
-    const auto found = ids_by_nick_.find(LClone(nick));
+    const auto found = ids_by_nick_.find(nick);
     return found == ids_by_nick_.end() ? nullptr : GetData(found->second);
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/rewards.h"
 #include "data/table.h"
+#include "lib/letter_case.h"
 
 namespace VQData {
 
@@ -135,10 +136,7 @@ public:
 private:
     bool Load(RowReader& in) override;
 
-    std::map<std::string, int> ids_by_nick_;  // The nicks in lower case.
+    std::map<std::string, int, VQLib::_PXLess> ids_by_nick_;
 };
-
-// A copy with the ASCII letters in lower case.
-std::string LClone(std::string_view text);
 
 }  // namespace VQData

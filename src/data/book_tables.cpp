@@ -9,7 +9,8 @@ bool CDataBook::Load(RowReader& in) {
     return in.IntoMap(rows_, &BookRow::id, [&](BookRow& row) {
         in.Cells(row.id, row.picture, row.animation, row.action, row.start_level, kSpare * 2, row.name, row.summary,
                  row.kind, kSpare, row.glyph, row.description_id, row.targets, kSpare, row.effect_id, row.effect_level);
-        in.Cells(row.base_a, row.base_p, row.base_v, row.base_m, row.factor_a, row.factor_p, row.factor_v, row.factor_m);
+        in.Cells(row.base_a, row.base_p, row.base_v, row.base_m, row.factor_a, row.factor_p, row.factor_v,
+                 row.factor_m);
         in.Cells(row.max_level, kSpareFloat, row.quality, row.draw_value, row.drawable, row.intensity);
         in.Last(row.upgradable);
     });

@@ -7,6 +7,7 @@
 #include "data/row_reader.h"
 #include "data/saturate.h"
 #include "lib/files.h"
+#include "lib/letter_case.h"
 #include "lib/md5.h"
 
 namespace VQData {
@@ -21,11 +22,17 @@ struct _RESID {
 
 // Pictures whose paths have one digest share the number of the first.
 int InitResEx(std::map<std::string, int>& numbers_by_digest, std::string_view folder, int picture) {
-    const std::string digest = VQLib::Md5Of(fmt::format("{}/{}.png", folder, picture));
+    const std::string digest = LClone(VQLib::Md5Of(fmt::format("{}/{}.png", folder, picture)));
     return numbers_by_digest.try_emplace(digest, picture).first->second;
 }
 
 }  // namespace
+
+std::string LClone(std::string_view text) {
+    std::string lower(text);
+    for (char& byte : lower) byte = VQLib::ToLower(byte);
+    return lower;
+}
 
 bool CDataCard::Load(RowReader& in) {
     const bool loaded = in.IntoMap(rows_, &CardRow::id, [&](CardRow& row) {

@@ -81,8 +81,8 @@ private:
 struct SectRow {
     int id = 0;
     std::string name;
-    int master_card_id = 0;  // Speaks for the sect in dialogues.
-    int restrains = 0;       // The sect against which this one strikes harder,
+    int master_card_id = 0;     // Speaks for the sect in dialogues.
+    int restrains = 0;          // The sect against which this one strikes harder,
     int restraint_percent = 0;  // and by how much.
     std::string motto;
 };
@@ -125,10 +125,10 @@ private:
 struct RecruitRow {
     int kind = 0;
     int gold_price = 0;
-    int box_id = 0;  // What one recruitment draws from.
+    int box_id = 0;            // What one recruitment draws from.
     int cooldown_seconds = 0;  // After a free recruitment.
     int free_per_day = 0;
-    int promised_star = 0;  // Shown in the hints: the first recruitment, and one of every ten at once, has this star
+    int promised_star = 0;   // Shown in the hints: the first recruitment, and one of every ten at once, has this star
     int promise_box_id = 0;  // because it draws from this box.
     int gauge_points = 0;
 };
@@ -146,7 +146,7 @@ struct CombineRow {
 
     Kind kind{};
     int silver = 0;
-    int star = 0;  // Of the three cards combined.
+    int star = 0;                             // Of the three cards combined.
     std::array<int, kMaxStar> chance_sums{};  // By star - 1: the chance of a result of at most that star.
     std::array<Stack, 2> materials{};
 };
@@ -177,5 +177,8 @@ public:
 private:
     bool Load(RowReader& in) override;
 };
+
+// A copy with the ASCII letters in lower case.
+std::string LClone(std::string_view text);
 
 }  // namespace VQData

@@ -166,7 +166,8 @@ std::optional<std::string> CCSVReader::ReadQuoted() {
 }
 
 std::string_view CCSVReader::TakeUntil(Separator separator) {
-    const std::string_view cell = Rest().substr(0, separator == kComma ? Rest().find(',') : Rest().find_first_of(kCrLf));
+    const std::string_view cell =
+        Rest().substr(0, separator == kComma ? Rest().find(',') : Rest().find_first_of(kCrLf));
     position_ += cell.size();
     return cell;
 }

@@ -23,7 +23,7 @@ int MaterialValue(const FactorRow* factors, FactorRow::Term FactorRow::*term, in
 }
 
 int CardValue(int base, float growth, const VQMSG::_CARD& card) {
-    return Truncate(Real(base) + (Real(card.break_count) + growth) * Real(card.level));
+    return Truncate(Real(base) + (Real(card.breaks) + growth) * Real(card.level));
 }
 
 int HeroValue(int base, float growth, int level) {
@@ -52,7 +52,7 @@ int ReducedLeadership(const Tables& data, int cost, int meridian, int sect) {
 }  // namespace
 
 int CFormula::GetCardTExp(const VQMSG::_CARD& card, const CardRow& row) const {
-    return data_.card_levels->GetTExp(row.star, card.level, card.experience);
+    return data_.card_levels->GetTExp(row.star, card.level, card.exp);
 }
 
 int CFormula::GetCardTExpFactor(const VQMSG::_CARD& card, const CardRow& row) const {
@@ -68,7 +68,7 @@ int CFormula::GetCardTItemNumFactor(const VQMSG::_CARD& card, const CardRow& row
 }
 
 int CFormula::GetBookTExp(const VQMSG::_BOOK& book, const BookRow& row) const {
-    return data_.book_levels->GetTExp(row.quality, book.level, book.experience);
+    return data_.book_levels->GetTExp(row.quality, book.level, book.exp);
 }
 
 int CFormula::GetBookTExpFactor(const VQMSG::_BOOK& book, const BookRow& row) const {

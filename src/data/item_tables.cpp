@@ -79,7 +79,8 @@ const ItemRow* CDataItem::GetRandData(int draw_kind, int low, int high, VQLib::R
 bool CDataBoxInfo::Load(RowReader& in) {
     return in.IntoMap(rows_, &BoxRow::id, [&](BoxRow& row) {
         in.Cells(row.id, kSpare, row.name, row.card_weights, row.shard_weights, row.book_weights);
-        for (auto* amount : {&row.silver, &row.stamina, &row.items}) in.Cells(amount->weight, amount->low, amount->high);
+        for (auto* amount : {&row.silver, &row.stamina, &row.items})
+            in.Cells(amount->weight, amount->low, amount->high);
         in.Cells(row.low_draw_value);
         in.Last(row.high_draw_value);
     });

@@ -2,25 +2,7 @@
 #pragma once
 
 #include "data/table.h"
-
-namespace VQMSG {
-
-enum class EMODOULE {
-    kWorldMap = 1,
-    kTeam = 2,
-    kSettings = 3,
-    kNotices = 4,
-    kMail = 5,
-    kCatalogue = 7,
-    kBackpack = 8,
-    kChess = 9,
-    kTraining = 10,
-    kHero = 11,
-    kShop = 12,
-    kArena = 13,
-};
-
-}  // namespace VQMSG
+#include "net/codes.h"
 
 namespace VQData {
 
@@ -29,15 +11,13 @@ struct ModuleRow {
     int level = 0;
     std::string name;
 
-    VQMSG::EMODOULE Module() const { return VQMSG::EMODOULE{id}; }
+    VQMSG::EMODOULE Module() const { return static_cast<VQMSG::EMODOULE>(id); }
 };
 
 class CDataMoudleLevel : public MapTable<ModuleRow> {
 public:
     CDataMoudleLevel() : MapTable("openmodule.csv") {}
 
-    using MapTable::GetData;
-    const ModuleRow* GetData(VQMSG::EMODOULE module) const { return GetData(static_cast<int>(module)); }
     // The first module that opens at exactly this level.
     const ModuleRow* GetLevelData(int level) const;
     // 0 for a module without a row.

@@ -136,7 +136,8 @@ public:
 
 private:
     using Separator = VQLib::CCSVReader::Separator;
-    using enum VQLib::CCSVReader::Separator;
+    static constexpr Separator kComma = VQLib::CCSVReader::kComma;
+    static constexpr Separator kLineEnd = VQLib::CCSVReader::kLineEnd;
 
     void Read(int& field, Separator separator);
     void Read(bool& field, Separator separator);

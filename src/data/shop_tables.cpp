@@ -53,7 +53,8 @@ int CDataVip::GetVipLevelByRecharge(int total) const {
 bool CDataVipReward::Load(RowReader& in) {
     in.SetCountLabel("CDataVipReward, size=");
     return in.IntoMapReplacing(rows_, &VipPackageRow::id, [&](VipPackageRow& row) {
-        in.Cells(row.id, row.name, kSpare, row.vip_level, row.gold_price, row.kind, kSpare * 2, row.description, kSpare);
+        in.Cells(row.id, row.name, kSpare, row.vip_level, row.gold_price, row.kind, kSpare * 2, row.description,
+                 kSpare);
         row.rewards.Read(in, {.item_pairs = Rewards::kMaxItems, .box = Rewards::Box::kDropped});
         in.Cells(kSpare);
     });

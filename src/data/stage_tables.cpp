@@ -169,9 +169,9 @@ const TowerRow* CDataTowerTitle::GetData(int id) const {
 
 bool CDataTowerNode::Load(RowReader& in) {
     return in.IntoFilledList(rows_, [&](TowerFloorRow& row) {
-        in.Cells(row.tower_id, row.floor, kSpareText, row.name, row.description, row.card_id, row.dialogue_id, row.level,
-                 row.hp, row.chess_pieces, row.inner_energy, row.silver, row.experience, kSpare, row.drop_item_id,
-                 row.stamina);
+        in.Cells(row.tower_id, row.floor, kSpareText, row.name, row.description, row.card_id, row.dialogue_id,
+                 row.level, row.hp, row.chess_pieces, row.inner_energy, row.silver, row.experience, kSpare,
+                 row.drop_item_id, row.stamina);
         ReadMembers(in, row);
     });
 }

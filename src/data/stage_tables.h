@@ -20,9 +20,9 @@ struct ChapterRow {
     std::string pass_reward_text;
     std::string story;
     std::array<std::string, 5> reward_icons;  // Picture names; "0" is none.
-    int pass_card_id = 0;   // For winning every fight; none below 1.
-    int break_card_id = 0;  // For three stars in every fight.
-    int pass_stamina = 0;   // Given with the win that passes the chapter.
+    int pass_card_id = 0;                     // For winning every fight; none below 1.
+    int break_card_id = 0;                    // For three stars in every fight.
+    int pass_stamina = 0;                     // Given with the win that passes the chapter.
 };
 
 // A key is the position of a slot, counted from 1.

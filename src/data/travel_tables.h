@@ -33,7 +33,16 @@ struct TravelPlaceRow {
         int high = 0;
     };
     // What each of `prizes` is an amount of. Those after the last are not in use.
-    enum Prize { kSilver, kExperience, kInnerEnergy, kRedPiece, kGreenPiece, kYellowPiece, kBluePiece, kPurplePieceCase };
+    enum Prize {
+        kSilver,
+        kExperience,
+        kInnerEnergy,
+        kRedPiece,
+        kGreenPiece,
+        kYellowPiece,
+        kBluePiece,
+        kPurplePieceCase
+    };
 
     int id = 0;  // From 0.
     std::string name;
