@@ -10,6 +10,7 @@ from art.ink import (INK, LACQUER, PALE_GOLD, PAPER, QUALITY, WHITE, darker, fad
 
 PLACEHOLDER = 11000000
 DUMMIES = range(1009101, 1009106)
+STANDING_SIZE, FEET_MARGIN = (560, 600), 20
 SECT_SEALS = "剑棍掌刀奇"
 
 
@@ -84,8 +85,8 @@ def talking(c, w, h, look):
 
 
 def standing(c, w, h, look):
-    scenery.mist(c, w / 2, h - 20, 150, 16, INK, 0.6)
-    with haloed(c, _aura(look), 14, 0.3 + look.star * 0.15) as layer, placed(layer, w / 2, h - 20, 4.6):
+    scenery.mist(c, w / 2, h - FEET_MARGIN, 150, 16, INK, 0.6)
+    with haloed(c, _aura(look), 14, 0.3 + look.star * 0.15) as layer, placed(layer, w / 2, h - FEET_MARGIN, 4.6):
         body.draw(layer, look)
 
 
@@ -132,4 +133,4 @@ def declare(catalog):
     for look in (looks | heroes).values():
         _declare_look(catalog, look)
     for picture, look in heroes.items():
-        catalog.picture(f"images/figure/{picture}.png", 560, 600, standing, look)
+        catalog.picture(f"images/figure/{picture}.png", *STANDING_SIZE, standing, look)

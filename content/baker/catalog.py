@@ -102,8 +102,8 @@ class Catalog:
         self.file(name, plistlib.dumps({**settings, "texture": posixpath.basename(texture)}))
 
     def sound(self, name, synthesise, /, *args, **options):
-        """An mp3 of `synthesise(*args, **options)`: 44100 samples a second from -1 to 1, shaped (n,) or (n, 2)."""
-        self._add_job([package_path(name)], media.sound, (synthesise, args, options), caller())
+        """An mp3 or wav of `synthesise(*args, **options)`: 44100 samples a second in -1..1, shaped (n,) or (n, 2)."""
+        self._add_job([package_path(name)], media.sound, (synthesise, args, options, name.endswith(".mp3")), caller())
 
     def file(self, name, data, where=None):
         """A file with the given bytes."""

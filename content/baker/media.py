@@ -102,11 +102,15 @@ def bitmap_font(texture, glyphs, overlap):
     return ["\n".join([*lines, ""]).encode(), _encode(packed)]
 
 
-def sound(synthesise, args, options):
+def sound(synthesise, args, options, mp3):
     samples = np.asarray(synthesise(*args, **options))
-    with tempfile.NamedTemporaryFile(suffix=".wav") as file:
-        with wave.open(file.name, "wb") as recording:
-            recording.setparams((samples.ndim, 2, SAMPLE_RATE, len(samples), "NONE", ""))
-            recording.writeframes((np.clip(samples, -1, 1) * 32767).astype("<i2").tobytes())
-        command = ["lame", "--quiet", "-b", "96", "-t", file.name, "-"]
-        return [subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout]
+    plain = io.BytesIO()
+    with wave.open(plain, "wb") as recording:
+        recording.setparams((samples.ndim, 2, SAMPLE_RATE, len(samples), "NONE", ""))
+        recording.writeframes((np.clip(samples, -1, 1) * 32767).astype("<i2").tobytes())
+    if not mp3:
+        return [plain.getvalue()]
+    # Only into a file can lame write the header that lets a player drop the padding, and so loop without a gap.
+    with tempfile.NamedTemporaryFile(suffix=".mp3") as file:
+        subprocess.run(["lame", "--quiet", "-b", "128", "-", file.name], input=plain.getvalue(), check=True)
+        return [file.read()]
