@@ -5,6 +5,8 @@
 
 namespace VQMSG {
 
+inline constexpr std::uint16_t kLoginPort = 6521;
+
 // Who vouches for an account, as login, registration and role creation carry it.
 enum class EPLAT : std::int32_t {
     kOwnAccount = 0,

@@ -11,6 +11,7 @@
 
 #include "lib/files.h"
 #include "lib/random.h"
+#include "net/codes.h"
 #include "net/frame.h"
 
 namespace server {
@@ -18,7 +19,7 @@ namespace server {
 class Player;
 class World;
 
-inline constexpr std::uint16_t kLoginPort = 6521;
+using VQMSG::kLoginPort;
 
 struct Options {
     std::filesystem::path home;         // holds the database; made when missing
