@@ -2,7 +2,8 @@
 import random
 
 from art import buildings, creatures, scenery
-from art.ink import (FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, VERMILION, WHITE, darker, grain, lighter, mix, outline, rgb)
+from art.ink import (FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, VERMILION, WHITE, darker, grain, lighter, mix, outline,
+                     rgb)
 from art.scenery import AUTUMN, DAWN, DUSK, NIGHT, RAIN, SPRING, WINTER
 
 WIDTH, HEIGHT = 640, 1136
@@ -14,7 +15,8 @@ def hub(c, rng):
     scenery.ranges(c, rng, WIDTH, 690, DAWN, 350, 4, 135)
     creatures.flock(c, rng, 400, 240, 5)
     scenery.pine(c, rng, 530, 930, 250)
-    scenery.crag(c, rng, [(-10, 1090), (90, 985), (150, 880), (190, 838), (320, 830), (450, 838), (505, 905), (580, 945), (650, 1040)], HEIGHT)
+    scenery.crag(c, rng, [(-10, 1090), (90, 985), (150, 880), (190, 838), (320, 830), (450, 838), (505, 905),
+                          (580, 945), (650, 1040)], HEIGHT)
 
 
 def login(c, rng):
@@ -43,11 +45,13 @@ def river(c, rng):
 def bamboo(c, rng):
     scenery.sky(c, WIDTH, HEIGHT, SPRING)
     scenery.ranges(c, rng, WIDTH, 720, SPRING, 300, 2, 150)
-    for share, thickness, places in ((0.22, 8, range(20, WIDTH, 62)), (0.55, 13, (70, 160, 480, 560)), (1.15, 21, (22, 105, 610))):
+    for share, thickness, places in ((0.22, 8, range(20, WIDTH, 62)), (0.55, 13, (70, 160, 480, 560)),
+                                     (1.15, 21, (22, 105, 610))):
         for x in places:
             scenery.bamboo(c, rng, x, HEIGHT, HEIGHT, thickness, mix(SPRING.mist, SPRING.wash, share))
         scenery.mist(c, 320, 900, 520, 240, SPRING.mist, 0.7 if share < 1 else 0)
-    scenery.crag(c, rng, [(-10, 960), (140, 1000), (330, 1050), (520, 1020), (650, 970)], HEIGHT, darker(SPRING.wash, 0.7))
+    scenery.crag(c, rng, [(-10, 960), (140, 1000), (330, 1050), (520, 1020), (650, 970)], HEIGHT,
+                 darker(SPRING.wash, 0.7))
     scenery.petals(c, rng, WIDTH, HEIGHT, 16, JADE)
 
 
@@ -119,7 +123,8 @@ def town(c, rng):
         y, width = 760 + row * row * 12 + row * 50, 150 + row * 52
         scenery.mist(c, 320, y - 20, 620, 90, mix(DUSK.mist, DUSK.wash, row * 0.2))
         for x in range(-rng.randrange(60), WIDTH + 100, int(width * 0.78)):
-            buildings.hall(c, x, y + rng.uniform(0, 26), width, darker(mix(DUSK.mist, DUSK.wash, 0.7 + row * 0.07), row * 0.17), rgb("f2b866"))
+            buildings.hall(c, x, y + rng.uniform(0, 26), width,
+                           darker(mix(DUSK.mist, DUSK.wash, 0.7 + row * 0.07), row * 0.17), rgb("f2b866"))
     c.move_to(0, 150)
     c.curve_to(213, 270, 427, 270, WIDTH, 150)
     outline(c, INK, 2)
@@ -180,8 +185,8 @@ LANDSCAPES = (hub, login, river, bamboo, temple, snow, desert, maple, lake, town
 
 def paint(c, width, height, landscape):
     landscape(c, random.Random(landscape.__name__))
-    scenery.vignette(c, width, height, 0.22)
-    grain(c)
+    scenery.vignette(c, width, height, 0.16)
+    grain(c, 0.8)
 
 
 def declare(catalog):

@@ -3,8 +3,8 @@ import random
 
 from art import objects, scenery
 from art.figures.settings import rays
-from art.ink import (FLAME, INDIGO, INK, JADE, PALE_GOLD, PAPER, QUALITY, VERMILION, VIOLET, WHITE, circle, darker, fade, gilt_text,
-                     glow, haloed, lighter, outline, placed, polar, rgb, sparkle, stroke)
+from art.ink import (INDIGO, INK, JADE, PALE_GOLD, QUALITY, VERMILION, VIOLET, circle, darker, fade, gilt_text, glow,
+                     haloed, lighter, outline, placed, polar, rgb, sparkle, stroke)
 
 FALLBACK = 10000000
 
@@ -69,6 +69,7 @@ def declare(catalog):
     for book in catalog.table("books.csv"):
         kind = int(book["kind"])
         for pattern, size in (("skill/{}.png", 150), ("reward.plist#book{}.png", 56), ("reward.plist#skill{}.png", 56)):
-            catalog.picture("images/" + pattern.format(book["id"]), size, size, icon, book["glyph"], kind, int(book["quality"]))
+            catalog.picture("images/" + pattern.format(book["id"]), size, size, icon, book["glyph"], kind,
+                            int(book["quality"]))
         if int(book["animation"]):
             catalog.picture(f"images/skillname/{book['id']}.png", 520, 130, title, book["name"], kind)

@@ -1,6 +1,6 @@
 """What people have built in the landscapes. Each stands with the middle of its foot at (x, y)."""
-from art.ink import (FLAME, GOLD, INK, PALE_GOLD, PAPER, VERMILION, box, darker, disc, ellipse, fade, fill, glow, lighter,
-                  mix, outline, oval, patch, placed, polygon, solid, stroke, text)
+from art.ink import (FLAME, GOLD, INK, PALE_GOLD, PAPER, VERMILION, box, darker, disc, ellipse, fade, fill, glow,
+                     lighter, mix, outline, oval, patch, placed, polygon, solid, stroke, text)
 
 
 def roof(c, y, width, height, colour):
@@ -10,7 +10,8 @@ def roof(c, y, width, height, colour):
             (half * 1.08, y - height * 0.38), (half * 1.08, y - height * 0.38), (half * 0.8, y)]
     patch(c, [*eave, *[(-px, py) for px, py in reversed(eave)]], colour)
     for tile in range(-8, 9):
-        stroke(c, [(tile * half * 0.058, y - height * 0.9), (tile * half * 0.07, y - height * 0.4), (tile * half * 0.095, y - 1)],
+        stroke(c, [(tile * half * 0.058, y - height * 0.9), (tile * half * 0.07, y - height * 0.4),
+                   (tile * half * 0.095, y - 1)],
                [0.3, width / 150], lighter(colour, 0.4), 0.4)
     stroke(c, [(-half * 0.58, y - height * 1.2), (-half * 0.44, y - height), (half * 0.44, y - height),
                (half * 0.58, y - height * 1.2)], [0, height * 0.16, height * 0.16, height * 0.16, 0], colour)
@@ -86,7 +87,8 @@ def banner(c, x, y, height, character, colour=VERMILION, mirror=False):
     side = -1 if mirror else 1
     with placed(c, x, y, height / 400):
         with placed(c, mirror=mirror):
-            patch(c, [(4, -380), (4, -380), (76, -380), (76, -380), (84, -300), (76, -230), (92, -160), (92, -160), (52, -184),
+            patch(c, [(4, -380), (4, -380), (76, -380), (76, -380), (84, -300), (76, -230), (92, -160),
+                      (92, -160), (52, -184),
                       (52, -184), (14, -156), (14, -156), (8, -260)], colour)
             stroke(c, [(0, 0), (0, -400)], [8, 6], INK)
             stroke(c, [(-8, -380), (86, -380)], [5, 4], INK)

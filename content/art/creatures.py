@@ -1,13 +1,14 @@
 """The birds and beasts of the landscapes, and those that attend the greater heroes. Each is about `size` across."""
 import numpy as np
 
-from art.ink import (FLAME, GOLD, INK, PAPER, VERMILION, WHITE, darker, disc, lighter, loop, mix, outline, oval, patch, placed,
-                  polar, solid, spline, stroke, swath)
+from art.ink import (FLAME, GOLD, INK, PAPER, VERMILION, WHITE, darker, disc, lighter, loop, mix, outline, oval, patch,
+                     placed, polar, solid, spline, stroke, swath)
 
 
 def flock(c, rng, x, y, count, colour=INK):
     for i in range(count):
-        with placed(c, x + i * 24 + rng.uniform(-9, 9), y - i * 9 + rng.uniform(-16, 16), rng.uniform(0.6, 1.1), rng.uniform(-20, 10)):
+        with placed(c, x + i * 24 + rng.uniform(-9, 9), y - i * 9 + rng.uniform(-16, 16), rng.uniform(0.6, 1.1),
+                    rng.uniform(-20, 10)):
             for side in (-1, 1):
                 stroke(c, [(0, 0), (side * 5, -5), (side * 13, -rng.uniform(3, 9))], [2.6, 2, 0], colour, 0.8)
 
@@ -38,7 +39,8 @@ def crane(c, x, y, size, mirror=False):
 def phoenix(c, x, y, size, colour=FLAME):
     with placed(c, x, y, size / 150, -20):
         for plume in range(5):
-            tail = [(-10, 3), (-40, 4 + plume * 5), (-62, 26 + plume * 9), (-66 + plume * 9, 62 + plume * 9), (-92 + plume * 13, 92 + plume * 9)]
+            tail = [(-10, 3), (-40, 4 + plume * 5), (-62, 26 + plume * 9), (-66 + plume * 9, 62 + plume * 9),
+                    (-92 + plume * 13, 92 + plume * 9)]
             shade = mix(colour, GOLD, plume % 2 * 0.8)
             solid(c, shade, swath(tail, [3, 2, 3, 5, 10, 0]), line=0.15)
             disc(c, *spline(tail)[-7], 2.4, VERMILION)
@@ -62,7 +64,8 @@ def dragon(c, spine, girth, colour=GOLD):
         stroke(c, [point, polar(*point, width * 1.05, heading - 118)], [width * 0.8, 0], mane)
     for at in (len(line) // 3, len(line) * 5 // 6):
         with placed(c, *line[at], girth / 40, headings[at]):
-            claws = [swath([(14, 58), polar(14, 58, 16, turn), polar(14, 58, 27, turn + 26)], [8, 6, 0]) for turn in (-15, 40, 100)]
+            claws = [swath([(14, 58), polar(14, 58, 16, turn), polar(14, 58, 27, turn + 26)], [8, 6, 0])
+                     for turn in (-15, 40, 100)]
             solid(c, colour, swath([(0, 0), (-14, 36), (14, 58)], [24, 13, 9]), *claws, line=0.8)
     solid(c, colour, swath(line[::4], widths), line=1)
     stroke(c, [polar(*point, width * 0.33, heading + 90) for point, heading, width in zip(line, headings, widths)][::4],
@@ -86,7 +89,8 @@ def _dragon_head(c, colour, mane):
     patch(c, [(12, 2), (54, 2), (46, 20), (12, 14)], darker(VERMILION, 0.4))
     for tooth in (30, 39, 48):
         stroke(c, [(tooth, 2), (tooth, 12)], [5, 0], WHITE)
-    solid(c, colour, loop([(-12, 4), (-6, -14), (14, -20), (28, -11), (44, -11), (54, -17), (61, -6), (54, 4), (30, 4), (18, 8),
+    solid(c, colour, loop([(-12, 4), (-6, -14), (14, -20), (28, -11), (44, -11), (54, -17), (61, -6), (54, 4),
+                           (30, 4), (18, 8),
                            (18, 8), (32, 16), (50, 19), (44, 26), (20, 24), (-2, 18)]), line=0.8)
     solid(c, WHITE, oval(19, -8, 6, 3.6), line=0.6)
     disc(c, 20.5, -8, 2.6, VERMILION)
@@ -100,7 +104,8 @@ def butterfly(c, x, y, size, colour):
     with placed(c, x, y, size / 40, x % 70 - 35):
         for mirror in (False, True):
             with placed(c, mirror=mirror):
-                solid(c, colour, loop([(0, 0), (7, -14), (20, -16), (16, -2)]), loop([(0, 0), (13, 2), (12, 15), (4, 10)]))
+                solid(c, colour, loop([(0, 0), (7, -14), (20, -16), (16, -2)]),
+                      loop([(0, 0), (13, 2), (12, 15), (4, 10)]))
                 disc(c, 13, -9, 2.4, WHITE, 0.8)
         stroke(c, [(0, -7), (0, 9)], [3, 1], INK)
 

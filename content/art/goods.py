@@ -1,6 +1,6 @@
 """The icons of goods, currencies, shop tabs and rewards."""
 from art import objects
-from art.ink import (AZURE, INDIGO, INK, JADE, QUALITY, SILVER, VERMILION, VIOLET, darker, haloed, placed)
+from art.ink import AZURE, INDIGO, INK, JADE, QUALITY, SILVER, VERMILION, VIOLET, darker, haloed, placed
 from art.objects import BRIGHT_GOLD, BRONZE, STONE_COLOURS
 
 SIZE = 100

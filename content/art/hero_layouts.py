@@ -1,4 +1,4 @@
-"""The hub loads the player's hero as a layout that the hero table names: a figure that breathes, standing on the origin."""
+"""The layouts of the hub's hero, as the hero table names them: a figure that breathes, standing on the origin."""
 from art.portraits import FEET_MARGIN, STANDING_SIZE
 
 LAYOUT = """<layout autoplay="idle">

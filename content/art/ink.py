@@ -109,7 +109,8 @@ def polygon(c, points):
 def rounded(c, x, y, width, height, radius):
     c.new_sub_path()
     right, bottom = x + width - radius, y + height - radius
-    for turn, corner in enumerate(((right, bottom), (x + radius, bottom), (x + radius, y + radius), (right, y + radius))):
+    for turn, corner in enumerate(((right, bottom), (x + radius, bottom), (x + radius, y + radius),
+                                   (right, y + radius))):
         c.arc(*corner, radius, turn * math.pi / 2, (turn + 1) * math.pi / 2)
     c.close_path()
 
@@ -221,7 +222,8 @@ def disc(c, x, y, radius, colour, alpha=1):
 
 
 def glow(c, x, y, radius, colour, alpha=1):
-    radial(c, x, y, radius, (0, colour, alpha), (0.35, colour, alpha * 0.5), (0.7, colour, alpha * 0.13), (1, colour, 0))
+    radial(c, x, y, radius, (0, colour, alpha), (0.35, colour, alpha * 0.5), (0.7, colour, alpha * 0.13),
+           (1, colour, 0))
     circle(c, x, y, radius)
     c.fill()
 

@@ -1,9 +1,9 @@
 """Things that one can own. Each is centred on the origin and fits a square of 100 units."""
 from art import scenery
 from art.figures import dummy
-from art.ink import (AZURE, GOLD, INK, JADE, PALE_GOLD, PAPER, SILVER, VERMILION, WHITE, WOOD, box, circle, column, darker, disc,
-                     ellipse, fill, gilt_text, glow, lighter, loop, outline, oval, placed, polar, radial, rgb, seal, solid,
-                     sparkle, stroke, swath, text)
+from art.ink import (AZURE, GOLD, INK, JADE, PALE_GOLD, PAPER, SILVER, VERMILION, WHITE, WOOD, box, circle, column,
+                     darker, disc, ellipse, fill, gilt_text, glow, lighter, loop, outline, oval, placed, polar, radial,
+                     rgb, seal, solid, sparkle, stroke, swath, text)
 
 BRIGHT_GOLD, BRONZE = rgb("f0be45"), rgb("b8703c")
 STONE_COLOURS = [rgb(code) for code in ("d8402f", "3fa86a", "eebc3a", "3f86d8", "9a5cd0")]
@@ -18,7 +18,8 @@ def _gleam(c, *points):
 
 
 def _bow(c, x, y, colour=VERMILION):
-    _body(c, colour, *[loop([(x, y), (x + side * 10, y - 8), (x + side * 15, y), (x + side * 8, y + 3)]) for side in (-1, 1)],
+    _body(c, colour, *[loop([(x, y), (x + side * 10, y - 8), (x + side * 15, y), (x + side * 8, y + 3)])
+                       for side in (-1, 1)],
           *[swath([(x, y), (x + side * 6, y + 9), (x + side * 7, y + 19)], [3, 4, 2]) for side in (-1, 1)])
     _body(c, BRIGHT_GOLD, oval(x, y, 3.4))
 
@@ -26,7 +27,8 @@ def _bow(c, x, y, colour=VERMILION):
 def ingot(c, metal=BRIGHT_GOLD):
     _body(c, darker(metal, 0.25), loop([(-42, -14), (-20, -14), (20, -14), (42, -14), (0, 10)]))
     _body(c, metal, oval(0, -10, 19, 18))
-    _body(c, metal, loop([(-43, -18), (-43, -18), (-22, -3), (0, 2), (22, -3), (43, -18), (43, -18), (34, 10), (20, 26), (-20, 26), (-34, 10)]))
+    _body(c, metal, loop([(-43, -18), (-43, -18), (-22, -3), (0, 2), (22, -3), (43, -18), (43, -18), (34, 10), (20, 26),
+                          (-20, 26), (-34, 10)]))
     _gleam(c, (-32, -3), (-16, 6), (6, 8))
     _gleam(c, (-11, -14), (-6, -22), (4, -23))
     sparkle(c, 27, -22, 11, lighter(metal, 0.5))
@@ -40,10 +42,12 @@ def hoard(c, metal=BRIGHT_GOLD):
 
 def pearl(c, colour, radius=32):
     circle(c, 0, 0, radius)
-    radial(c, -radius * 0.3, -radius * 0.35, radius * 1.5, (0, lighter(colour, 0.65), 1), (0.4, colour, 1), (1, darker(colour, 0.7), 1))
+    radial(c, -radius * 0.3, -radius * 0.35, radius * 1.5, (0, lighter(colour, 0.65), 1), (0.4, colour, 1),
+           (1, darker(colour, 0.7), 1))
     c.fill_preserve()
     outline(c, darker(colour, 0.8), 1.5)
-    stroke(c, [polar(0, 0, radius * 0.8, turn) for turn in (10, 45, 80, 110)], [0, radius * 0.12, 0], lighter(colour, 0.5), 0.7)
+    stroke(c, [polar(0, 0, radius * 0.8, turn) for turn in (10, 45, 80, 110)], [0, radius * 0.12, 0],
+           lighter(colour, 0.5), 0.7)
     with placed(c, -radius * 0.36, -radius * 0.48, turn=-35):
         ellipse(c, 0, 0, radius * 0.27, radius * 0.14)
     fill(c, WHITE, 0.85)
@@ -63,7 +67,8 @@ def energy(c, colour=AZURE):
     glow(c, 0, 0, 50, colour)
     pearl(c, colour, 22)
     for turn in range(0, 360, 90):
-        stroke(c, [polar(0, 0, 6 + step * 7, turn + step * 36) for step in range(6)], [0, 6, 4, 0], lighter(colour, 0.75), 0.9)
+        stroke(c, [polar(0, 0, 6 + step * 7, turn + step * 36) for step in range(6)], [0, 6, 4, 0],
+               lighter(colour, 0.75), 0.9)
     glow(c, 0, 0, 16, WHITE)
 
 
@@ -100,7 +105,8 @@ def parcel(c, colour=VERMILION, character="礼"):
 
 
 def pouch(c, colour, character="赏"):
-    _body(c, colour, loop([(-9, -16), (-22, -36), (-22, -36), (-8, -34), (0, -40), (9, -34), (22, -36), (22, -36), (9, -16)]))
+    _body(c, colour, loop([(-9, -16), (-22, -36), (-22, -36), (-8, -34), (0, -40), (9, -34), (22, -36),
+                           (22, -36), (9, -16)]))
     _body(c, colour, loop([(-9, -19), (-29, -2), (-35, 22), (-22, 38), (22, 38), (35, 22), (29, -2), (9, -19)]))
     _gleam(c, (-28, 18), (-24, 3), (-15, -7))
     gilt_text(c, character, 0, 18, 28, PALE_GOLD, darker(colour, 0.6))
@@ -132,7 +138,8 @@ def volume(c, colour, character):
     with placed(c, turn=-7):
         _body(c, PAPER, box(-27, -35, 60, 76))
         for page in (1.6, 3.4):
-            stroke(c, [(28 + page, -35), (28 + page, 36 + page), (28 + page, 36 + page), (-26, 36 + page)], [0.5, 0.5], WOOD)
+            stroke(c, [(28 + page, -35), (28 + page, 36 + page), (28 + page, 36 + page), (-26, 36 + page)],
+                   [0.5, 0.5], WOOD)
         _body(c, colour, box(-32, -40, 60, 76))
         c.move_to(-24, -40)
         c.line_to(-24, 36)
@@ -165,7 +172,8 @@ def roast(c):
 
 def buns(c):
     for x, y in ((0, -12), (-17, 2), (17, 2)):
-        _body(c, rgb("fbf4e4"), loop([(x - 18, y + 8), (x - 12, y - 10), (x, y - 17), (x + 12, y - 10), (x + 18, y + 8), (x, y + 14)]))
+        _body(c, rgb("fbf4e4"),
+              loop([(x - 18, y + 8), (x - 12, y - 10), (x, y - 17), (x + 12, y - 10), (x + 18, y + 8), (x, y + 14)]))
         for pleat in (-9, 0, 9):
             stroke(c, [(x, y - 14), (x + pleat * 0.7, y - 9), (x + pleat, y - 2)], [1.4, 0], WOOD, 0.6)
         disc(c, x, y - 14, 2, VERMILION)
@@ -173,7 +181,8 @@ def buns(c):
 
 
 def _basket(c):
-    _body(c, rgb("cfa45c"), loop([(-40, 8), (-40, 8), (0, 13), (40, 8), (40, 8), (36, 31), (36, 31), (0, 37), (-36, 31), (-36, 31)]))
+    _body(c, rgb("cfa45c"),
+          loop([(-40, 8), (-40, 8), (0, 13), (40, 8), (40, 8), (36, 31), (36, 31), (0, 37), (-36, 31), (-36, 31)]))
     for y in (15, 25):
         stroke(c, [(-38, y), (0, y + 5), (38, y)], [1.6, 1.6], WOOD)
 

@@ -5,8 +5,8 @@ import cairo
 
 from art import scenery
 from art.figures import body, cast, dummy, settings
-from art.ink import (INK, LACQUER, PALE_GOLD, PAPER, QUALITY, WHITE, darker, fade, gilt, gilt_text, glow, haloed, lighter, mix,
-                     notched, placed, polygon, seal, text)
+from art.ink import (INK, LACQUER, PALE_GOLD, PAPER, QUALITY, WHITE, darker, fade, gilt, gilt_text, glow, haloed,
+                     lighter, mix, notched, placed, polygon, seal, text)
 
 PLACEHOLDER = 11000000
 DUMMIES = range(1009101, 1009106)
@@ -35,7 +35,8 @@ def _painting(c, w, h, look, zoom, shade_height):
     with placed(c, scale=scale):
         settings.draw_behind(c, look)
         with haloed(c, _aura(look), (8 + look.star * 4) * scale, 0.5 + look.star * 0.17) as layer:
-            _figure(layer, look, settings.FOCUS[0] + room_for_prop, settings.FOCUS[1] + (30 if look.build == "child" else 0), zoom)
+            _figure(layer, look, settings.FOCUS[0] + room_for_prop,
+                    settings.FOCUS[1] + (30 if look.build == "child" else 0), zoom)
         settings.draw_before(c, look)
     fade(c, 0, h - shade_height * 1.5, 0, h, (0, INK, 0), (0.45, INK, 0.75), (1, INK, 0.95))
     c.paint()
@@ -60,7 +61,8 @@ def head(c, w, h, look):
 
 
 def shard(c, w, h, look):
-    polygon(c, [(x * w, y * h) for x, y in ((0.1, 0.14), (0.62, 0), (0.96, 0.3), (0.84, 0.56), (1, 0.84), (0.42, 1), (0, 0.7))])
+    polygon(c, [(x * w, y * h)
+                for x, y in ((0.1, 0.14), (0.62, 0), (0.96, 0.3), (0.84, 0.56), (1, 0.84), (0.42, 1), (0, 0.7))])
     c.clip()
     head(c, w, h, look)
 
@@ -110,7 +112,8 @@ def name_plaque(c, w, h, name, sect, star):
 
 
 def _declare_look(catalog, look):
-    for folder, width, height, draw in (("cards", 560, 700, large), ("cardsmall", 138, 176, small), ("hero", 100, 100, head),
+    for folder, width, height, draw in (("cards", 560, 700, large), ("cardsmall", 138, 176, small),
+                                        ("hero", 100, 100, head),
                                         ("skillcard", 640, 480, cut_in), ("npc", 400, 520, talking)):
         catalog.picture(f"images/{folder}/{look.picture}.png", width, height, draw, look)
 

@@ -7,8 +7,8 @@ from typing import NamedTuple
 
 import numpy as np
 
-from art.ink import (BLOSSOM, GOLD, INDIGO, INK, JADE, PAPER, VERMILION, WHITE, circle, darker, disc, ellipse, fade, fill,
-                  glow, lighter, mix, outline, patch, placed, polar, polygon, radial, rgb, stroke)
+from art.ink import (BLOSSOM, GOLD, INDIGO, INK, JADE, PAPER, VERMILION, WHITE, circle, darker, disc, ellipse, fade,
+                     fill, glow, lighter, mix, outline, patch, placed, polar, polygon, radial, rgb, stroke)
 
 
 class Light(NamedTuple):
@@ -195,15 +195,18 @@ def bamboo(c, rng, x, bottom, height, thickness, colour):
     lean, joint = rng.uniform(-0.07, 0.07), thickness * 5 + 40
     for y in np.arange(bottom, bottom - height, -joint):
         next_x = x + lean * joint
-        stroke(c, [(x, y - 2), (next_x, y - joint + 2)], [thickness * share for share in (1.2, 0.95, 0.9, 0.95, 1.2)], colour)
-        stroke(c, [(x + thickness * 0.2, y - 8), (next_x + thickness * 0.2, y - joint + 8)], [0, thickness * 0.2, 0], WHITE, 0.2)
+        stroke(c, [(x, y - 2), (next_x, y - joint + 2)],
+               [thickness * share for share in (1.2, 0.95, 0.9, 0.95, 1.2)], colour)
+        stroke(c, [(x + thickness * 0.2, y - 8), (next_x + thickness * 0.2, y - joint + 8)],
+               [0, thickness * 0.2, 0], WHITE, 0.2)
         x = next_x
         if y < bottom - height * 0.3 and rng.random() < 0.8:
             side = rng.choice((-1, 1))
             tip = x + side * thickness * rng.uniform(3, 6), y - joint - thickness * 2.5
             stroke(c, [(x, y - joint), tip], [2.2, 0.8], colour)
             for _ in range(6):
-                leaf(c, tip[0] - side * rng.uniform(0, 22), tip[1] + rng.uniform(0, 12), thickness * 2.6 + rng.uniform(16, 38),
+                leaf(c, tip[0] - side * rng.uniform(0, 22), tip[1] + rng.uniform(0, 12),
+                     thickness * 2.6 + rng.uniform(16, 38),
                      90 - side * rng.uniform(-15, 95), colour, 0.92)
 
 
@@ -216,7 +219,8 @@ def flower(c, x, y, radius, colour):
 
 def maple_leaf(c, x, y, radius, colour):
     for lobe in range(-2, 3):
-        stroke(c, [(x, y), polar(x, y, radius * (1.7 - abs(lobe) * 0.3), x * 7 + lobe * 46)], [1, radius * 0.6, 0], colour, 0.9)
+        stroke(c, [(x, y), polar(x, y, radius * (1.7 - abs(lobe) * 0.3), x * 7 + lobe * 46)],
+               [1, radius * 0.6, 0], colour, 0.9)
 
 
 def bough(c, rng, x, y, length, angle, colour=BLOSSOM, bloom=flower, depth=3):
@@ -276,7 +280,8 @@ def lily_pad(c, x, y, radius, colour=JADE):
 def specks(c, rng, width, height, count, radius, colour):
     """Snow, stars or fireflies."""
     for _ in range(count):
-        disc(c, rng.uniform(0, width), rng.uniform(0, height), radius * rng.uniform(0.3, 1), colour, rng.uniform(0.35, 0.95))
+        disc(c, rng.uniform(0, width), rng.uniform(0, height), radius * rng.uniform(0.3, 1), colour,
+             rng.uniform(0.35, 0.95))
 
 
 def petals(c, rng, width, height, count, colour):

@@ -43,8 +43,10 @@ def zither(frequency, seconds=1.2):
     """A plucked silk string, which the left hand sets trembling as it fades."""
     t = _clock(seconds + 0.6)
     tremble = 0.005 * np.sin(2 * np.pi * 5 * t) * np.clip(t - 0.3, 0, 0.5) * 2
-    partials = [(n * (1 + 0.0002 * n * n), abs(np.sin(n * 0.55)) / n ** 1.15, 0.8 / n ** 0.7) for n in range(1, 11) if n * frequency < 12000]
-    return _ringing(t, _phase(frequency * (1 + tremble + 0.006 * np.exp(-t * 40))), partials) * _edges(t, 0.002, 0.4) * 0.7
+    partials = [(n * (1 + 0.0002 * n * n), abs(np.sin(n * 0.55)) / n ** 1.15, 0.8 / n ** 0.7)
+                for n in range(1, 11) if n * frequency < 12000]
+    return _ringing(t, _phase(frequency * (1 + tremble + 0.006 * np.exp(-t * 40))),
+                    partials) * _edges(t, 0.002, 0.4) * 0.7
 
 
 def lute(frequency, seconds=0.3):
@@ -67,39 +69,46 @@ def flute(frequency, seconds=1.0):
 
 def chime(frequency, seconds=0.5):
     t = _clock(seconds + 0.4)
-    return _ringing(t, 2 * np.pi * frequency * t, ((1, 0.7, 0.3), (2.76, 0.2, 0.12), (5.4, 0.07, 0.05))) * _edges(t, 0.001, 0.3)
+    return _ringing(t, 2 * np.pi * frequency * t, ((1, 0.7, 0.3), (2.76, 0.2, 0.12),
+                                                   (5.4, 0.07, 0.05))) * _edges(t, 0.001, 0.3)
 
 
 def blade(frequency, seconds=0.5):
     """Steel on steel."""
     t = _clock(seconds)
     partials = ((1, 0.4, 0.14), (1.47, 0.3, 0.11), (2.09, 0.25, 0.09), (2.56, 0.2, 0.07), (3.7, 0.12, 0.04))
-    return (_ringing(t, 2 * np.pi * frequency * t, partials) + hiss(seconds, 5000) * np.exp(-t * 70)) * _edges(t, 0.0005, 0.1)
+    return (_ringing(t, 2 * np.pi * frequency * t,
+                     partials) + hiss(seconds, 5000) * np.exp(-t * 70)) * _edges(t, 0.0005, 0.1)
 
 
 def gong(frequency, seconds=2.0):
     t = _clock(seconds)
-    partials = [(multiple, 0.4 / multiple ** 0.7, seconds / 3 / multiple ** 0.4) for multiple in (1, 1.02, 1.52, 2.03, 2.47, 3.18, 4.1, 5.43, 6.8)]
+    partials = [(multiple, 0.4 / multiple ** 0.7, seconds / 3 / multiple ** 0.4)
+                for multiple in (1, 1.02, 1.52, 2.03, 2.47, 3.18, 4.1, 5.43, 6.8)]
     wash = 0.15 * hiss(seconds, 2400) * np.exp(-t * 4)
-    return (_ringing(t, _phase(frequency * (1 + 0.04 * np.exp(-t * 4))), partials) + wash) * _edges(t, 0.004, seconds / 3) * 0.6
+    return (_ringing(t, _phase(frequency * (1 + 0.04 * np.exp(-t * 4))),
+                     partials) + wash) * _edges(t, 0.004, seconds / 3) * 0.6
 
 
 def drum(frequency, seconds=0.45):
     t = _clock(seconds)
-    skin = _ringing(t, _phase(frequency * (1 + 0.9 * np.exp(-t * 38))), ((1, 0.8, seconds / 4), (1.6, 0.3, 0.05), (2.3, 0.2, 0.03)))
+    skin = _ringing(t, _phase(frequency * (1 + 0.9 * np.exp(-t * 38))),
+                    ((1, 0.8, seconds / 4), (1.6, 0.3, 0.05), (2.3, 0.2, 0.03)))
     return (skin + 0.4 * hiss(seconds, 900) * np.exp(-t * 70)) * _edges(t, 0.001, 0.08)
 
 
 def block(frequency, seconds=0.14):
     """A hollow block of wood."""
     t = _clock(seconds)
-    return _ringing(t, 2 * np.pi * frequency * t, ((1, 0.8, 0.022), (1.83, 0.3, 0.012), (3.1, 0.15, 0.006))) * _edges(t, 0.0005, 0.03)
+    return _ringing(t, 2 * np.pi * frequency * t, ((1, 0.8, 0.022), (1.83, 0.3, 0.012),
+                                                   (3.1, 0.15, 0.006))) * _edges(t, 0.0005, 0.03)
 
 
 def swish(seconds, start, end):
     """Rushing air whose pitch sweeps between two frequencies."""
     along = _clock(seconds) / seconds
-    bands = sum(hiss(seconds, centre, 0.5) * np.exp(-((along - i / 5) * 5) ** 2) for i, centre in enumerate(np.geomspace(start, end, 6)))
+    bands = sum(hiss(seconds, centre, 0.5) * np.exp(-((along - i / 5) * 5) ** 2)
+                for i, centre in enumerate(np.geomspace(start, end, 6)))
     return bands * np.sin(np.pi * along ** 1.3) ** 2
 
 
@@ -130,7 +139,8 @@ def run(instrument, notes, gap, key=D4):
 def in_hall(sound, seconds, wetness, seed=0):
     """Adds an echo that wraps round from the end to the start, as a loop needs; pad any other sound first."""
     t = _clock(seconds)
-    echo = np.convolve(np.random.default_rng(seed).standard_normal(len(t)), np.hanning(12), "same") * np.exp(-6 * t / seconds) * (t > 0.02)
+    echo = np.convolve(np.random.default_rng(seed).standard_normal(len(t)), np.hanning(12),
+                       "same") * np.exp(-6 * t / seconds) * (t > 0.02)
     echo *= wetness / np.linalg.norm(echo)
     return sound + np.fft.irfft(np.fft.rfft(sound) * np.fft.rfft(echo, len(sound)), len(sound))
 

@@ -2,8 +2,8 @@
 from art import scenery
 from art.effects import kit
 from art.effects.kit import during, ease_out, swell
-from art.ink import (AZURE, FLAME, GOLD, INK, PALE_GOLD, SILVER, circle, disc, gilt_text, glow, lighter, outline, placed, polar, polygon,
-                     rgb, sparkle, stroke, translucent)
+from art.ink import (AZURE, FLAME, GOLD, INK, PALE_GOLD, SILVER, circle, disc, gilt_text, glow, lighter, outline,
+                     placed, polar, polygon, rgb, sparkle, stroke, translucent)
 
 BLOOD, VENOM, LIFE, HEX, TEAL = rgb("f0402f"), rgb("8ad838"), rgb("5fe6a0"), rgb("b06cf0"), rgb("48d8d0")
 
@@ -88,14 +88,16 @@ def quake(c, t):
         for start in (0, 0.25):
             kit.ring(c, during(t, start, start + 0.75), 128, FLAME, 0.4)
         for x, tall in ((-70, 90), (68, 100), (-34, 140), (36, 130), (0, 175)):
-            kit.streak(c, [(x * 0.6, 8), (x, -tall * ease_out(t * 2 + 0.1))], [0, 26 * (1 - t), 9 * (1 - t), 0], FLAME, min(1, 3 * (1 - t)))
+            kit.streak(c, [(x * 0.6, 8), (x, -tall * ease_out(t * 2 + 0.1))], [0, 26 * (1 - t), 9 * (1 - t), 0], FLAME,
+                       min(1, 3 * (1 - t)))
     kit.splash(c, during(t, 0.2, 1), 105, rgb("4a3020"), 6)
 
 
 def ink_storm(c, t):
     glow(c, 0, 0, 128, BLOOD, swell(t))
     for turn in range(0, 360, 72):
-        stroke(c, [polar(0, 0, (14 + step * 21) * ease_out(t * 2 + 0.2), turn + t * 300 - step * 30) for step in range(6)],
+        stroke(c, [polar(0, 0, (14 + step * 21) * ease_out(t * 2 + 0.2), turn + t * 300 - step * 30)
+                   for step in range(6)],
                [0, 30, 18, 0], INK, min(1, 3 * (1 - t)))
     kit.splash(c, during(t, 0.3, 1), 126)
     kit.slash(c, during(t, 0.35, 1), 250, 125, BLOOD, bend=0.05, width=24)
@@ -179,16 +181,21 @@ def lasting(c, t, character, colour, shape, slot, sinking=False):
     gilt_text(c, character, 54, y, 19, lighter(colour, 0.5))
 
 
-HITS = {"att-jian": sword_hit, "att-gun": staff_hit, "att-zhang": palm_hit, "att-dao": sabre_hit, "att-qimen": darts_thrown,
+HITS = {"att-jian": sword_hit, "att-gun": staff_hit, "att-zhang": palm_hit, "att-dao": sabre_hit,
+        "att-qimen": darts_thrown,
         "attacked-qimen": darts_landing, "publicatt": plain_hit}
 
-SKILLS = {2: (cloud_of, VENOM, kit.bubble), 10: (draining,), 14: (rebound, AZURE), 15: (rebound, HEX), 11000004: (gathering,),
-          10120101: (flurry,), 10120201: (quake,), 10120301: (palm_hit, GOLD), 10120401: (ink_storm,), 10120501: (needles,),
+SKILLS = {2: (cloud_of, VENOM, kit.bubble), 10: (draining,), 14: (rebound, AZURE), 15: (rebound, HEX),
+          11000004: (gathering,),
+          10120101: (flurry,), 10120201: (quake,), 10120301: (palm_hit, GOLD), 10120401: (ink_storm,),
+          10120501: (needles,),
           10120601: (healing,), 10120701: (ward,), 10120801: (rally,), 10120901: (revival,)}
 
-BUFFS = {1: ("昂", FLAME, kit.chevron, 0), 2: ("毒", VENOM, kit.bubble, 3), 3: ("弱", HEX, kit.chevron, 0, True), 4: ("强", LIFE, sparkle, 1),
+BUFFS = {1: ("昂", FLAME, kit.chevron, 0), 2: ("毒", VENOM, kit.bubble, 3), 3: ("弱", HEX, kit.chevron, 0, True),
+         4: ("强", LIFE, sparkle, 1),
          5: ("轻", TEAL, None, 2), 6: ("壁", GOLD, None, 1), 7: ("会", PALE_GOLD, sparkle, 2), 9: ("封", SILVER, None, 3),
-         10: ("嗜", BLOOD, kit.bubble, 2), 12: ("灼", FLAME, kit.flame, 3), 14: ("弹", AZURE, None, 1), 15: ("震", HEX, None, 2)}
+         10: ("嗜", BLOOD, kit.bubble, 2), 12: ("灼", FLAME, kit.flame, 3), 14: ("弹", AZURE, None, 1),
+         15: ("震", HEX, None, 2)}
 
 
 def declare(catalog):

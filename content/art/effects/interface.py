@@ -6,8 +6,8 @@ from art.effects import kit
 from art.effects.kit import during, ease_out, swell
 from art.figures import body, cast
 from art.figures.settings import rays
-from art.ink import (AZURE, BLOSSOM, FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, QUALITY, VERMILION, WHITE, ellipse, gilt, gilt_text, glow,
-                     lighter, outline, placed, polar, sparkle, star, stroke, translucent)
+from art.ink import (AZURE, BLOSSOM, FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, QUALITY, VERMILION, WHITE, ellipse, gilt,
+                     gilt_text, glow, lighter, outline, placed, polar, sparkle, star, stroke, translucent)
 
 PROCLAMATIONS = {"player": ("等级提升", VERMILION), "xl-wz": ("修炼成功", JADE), "hc-wz": ("合成成功", QUALITY[3]),
                  "tp-wz": ("突破成功", FLAME), "jm-cx": ("冲穴成功", AZURE), "jm-wz": ("经脉贯通", GOLD),
@@ -56,7 +56,8 @@ def wind(c, t):
             along = (petal + (t + lane * 0.37) % 1) / 5
             x, y = 215 - along * 430, lane * 30 - 45 + 16 * math.sin(along * 8 + lane * 2)
             with placed(c, x, y, 0.7 + lane % 2 * 0.4, along * 700 + lane * 60):
-                stroke(c, [(-8, 0), (0, -2), (8, 0)], [0, 7, 5, 0], lighter(BLOSSOM, lane * 0.12), min(1, 2 * swell(along)))
+                stroke(c, [(-8, 0), (0, -2), (8, 0)], [0, 7, 5, 0], lighter(BLOSSOM, lane * 0.12),
+                       min(1, 2 * swell(along)))
 
 
 def standing_aura(c, t, rank):
@@ -123,7 +124,9 @@ def declare(catalog):
     for name, hurry in (("energystop", False), ("energyrun", True)):
         sheet(name, 140, 150, 8, traveller, cast.traveller(), hurry)
     catalog.animation("images/effect/reward.plist", 230, 230, 10, kit.centred, fanfare, 112, GOLD)
-    catalog.particles("images/effect/Plist/NewParticle_1.plist", 32, spark_texture, count=36, duration=0.25, additive=True,
-                      gravityY=-160, spreadX=24, spreadY=24, startColor="ffe9b0ff", endColor="f07a2c00", life=0.6, lifeVariance=0.2,
+    catalog.particles("images/effect/Plist/NewParticle_1.plist", 32, spark_texture, count=36, duration=0.25,
+                      additive=True,
+                      gravityY=-160, spreadX=24, spreadY=24, startColor="ffe9b0ff", endColor="f07a2c00", life=0.6,
+                      lifeVariance=0.2,
                       speed=190, speedVariance=70, angle=90, angleVariance=180, spinVariance=180, startSize=30,
                       startSizeVariance=10, endSize=8)

@@ -9,8 +9,8 @@ import random
 
 import numpy as np
 
-from art.ink import (INK, WHITE, circle, disc, ellipse, fade, fill, glow, lighter, outline, placed, polar, rounded, sparkle, star,
-                     stroke)
+from art.ink import (INK, WHITE, circle, disc, ellipse, fade, fill, glow, lighter, outline, placed, polar, rounded,
+                     sparkle, star, stroke)
 
 
 def centred(c, w, h, t, draw, *args):
@@ -43,7 +43,8 @@ def passing(effect):
 
 def streak(c, points, widths, colour, alpha=1):
     """A brush stroke of light: white at the core and coloured at the rim."""
-    for share, shade, cover in ((2.2, colour, 0.16), (1.5, colour, 0.35), (1, lighter(colour, 0.3), 0.9), (0.5, WHITE, 1)):
+    for share, shade, cover in ((2.2, colour, 0.16), (1.5, colour, 0.35), (1, lighter(colour, 0.3), 0.9),
+                                (0.5, WHITE, 1)):
         stroke(c, points, [width * share for width in widths], shade, cover * alpha)
 
 
@@ -84,7 +85,8 @@ def sparks(c, t, radius, colour, count=14, inward=False):
     rng = random.Random(count)
     for _ in range(count):
         reach = (radius - 12) * rng.uniform(0.45, 1) * (1 - t * t if inward else ease_out(t + 0.1))
-        sparkle(c, *polar(0, 0, reach, rng.uniform(0, 360)), rng.uniform(5, 12) * (1 - t * 0.7), colour, min(1, 3 * (1 - t)))
+        sparkle(c, *polar(0, 0, reach, rng.uniform(0, 360)), rng.uniform(5, 12) * (1 - t * 0.7), colour,
+                min(1, 3 * (1 - t)))
 
 
 @passing
@@ -92,7 +94,8 @@ def splash(c, t, radius, colour=INK, seed=1):
     """A blot of ink that bursts into drops."""
     rng, spread, alpha = random.Random(seed), ease_out(t + 0.15), min(1, 2.6 * (1 - t))
     for _ in range(22):
-        angle, reach, size = rng.uniform(0, 360), radius * rng.uniform(0.45, 0.92) * spread, radius * rng.uniform(0.02, 0.07)
+        angle, reach = rng.uniform(0, 360), radius * rng.uniform(0.45, 0.92) * spread
+        size = radius * rng.uniform(0.02, 0.07)
         stroke(c, [polar(0, 0, reach * t * t, angle), polar(0, 0, reach * 0.86, angle)],
                [radius * 0.34 * (1 - t), size * (1 - t), size * 0.6], colour, alpha)
         disc(c, *polar(0, 0, reach, angle + 3), size * (1 - t * 0.5), colour, alpha)
@@ -108,7 +111,8 @@ def bubble(c, x, y, size, colour, alpha):
 
 
 def flame(c, x, y, size, colour, alpha):
-    streak(c, [(x, y + size), (x + size * 0.2, y), (x - size * 0.2, y - size), (x, y - size * 1.8)], [0, size, size * 0.4, 0], colour, alpha)
+    streak(c, [(x, y + size), (x + size * 0.2, y), (x - size * 0.2, y - size), (x, y - size * 1.8)],
+           [0, size, size * 0.4, 0], colour, alpha)
 
 
 def chevron(c, x, y, size, colour, alpha):
@@ -121,7 +125,8 @@ def rising(c, t, width, height, colour, shape=sparkle, count=10, size=10):
     rng = random.Random(count)
     for i in range(count):
         age = (t + i * 0.618) % 1
-        shape(c, ((i + 0.5) / count - 0.5) * width, height * (0.5 - age), size * rng.uniform(0.6, 1), colour, swell(age))
+        shape(c, ((i + 0.5) / count - 0.5) * width, height * (0.5 - age), size * rng.uniform(0.6, 1),
+              colour, swell(age))
 
 
 def aura(c, t, radius, colour, squash=1, arms=3):
@@ -134,7 +139,8 @@ def aura(c, t, radius, colour, squash=1, arms=3):
 def frame_light(c, t, width, height, colour):
     """Lasting: a shining border round a box, with two sparks running along it."""
     pulse = 0.75 + 0.25 * math.cos(t * math.tau)
-    for weight, shade, cover in ((20, colour, 0.12), (13, colour, 0.22), (7, colour, 0.5), (2.4, lighter(colour, 0.7), 1)):
+    for weight, shade, cover in ((20, colour, 0.12), (13, colour, 0.22), (7, colour, 0.5),
+                                 (2.4, lighter(colour, 0.7), 1)):
         rounded(c, -width / 2, -height / 2, width, height, 7)
         outline(c, shade, weight, cover * pulse)
     run = t * (width + height)
@@ -147,13 +153,15 @@ def twinkle(c, t, radius, colour, count=5):
     """Lasting: stars that come and go."""
     for i in range(count):
         shine = swell((t + i * 2 / count) % 1)
-        sparkle(c, *polar(0, 0, radius * (0.6 + i % 2 * 0.25), i * 360 / count - 50), 2 + radius * 0.24 * shine, colour, shine)
+        sparkle(c, *polar(0, 0, radius * (0.6 + i % 2 * 0.25), i * 360 / count - 50), 2 + radius * 0.24 * shine,
+                colour, shine)
 
 
 def pillar(c, width, height, colour, alpha):
     """A shaft of light that stands on the origin."""
     for share in (1, 0.7, 0.4, 0.15):
-        fade(c, 0, 0, 0, -height, (0, lighter(colour, 1 - share), 0), (0.1, lighter(colour, 1 - share), alpha * 0.4), (1, colour, 0))
+        fade(c, 0, 0, 0, -height, (0, lighter(colour, 1 - share), 0), (0.1, lighter(colour, 1 - share), alpha * 0.4),
+             (1, colour, 0))
         c.rectangle(-width * share / 2, -height, width * share, height)
         c.fill()
 

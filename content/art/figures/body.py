@@ -3,8 +3,8 @@ from typing import NamedTuple
 
 from art import scenery
 from art.figures import head, props
-from art.ink import (GOLD, INK, JADE, PAPER, SILVER, VERMILION, WHITE, WOOD, box, darker, lighter, loop, mix, oval, patch, placed,
-                     polar, polygon, rgb, solid, spline, stroke, swath)
+from art.ink import (GOLD, INK, JADE, SILVER, VERMILION, WHITE, WOOD, box, darker, lighter, loop, mix, oval, patch,
+                     placed, polar, polygon, rgb, solid, spline, stroke, swath)
 
 LINEN, BOOT = rgb("f6f1e4"), rgb("2a2630")
 SHOULDERS = {"child": 7.2, "slim": 9, "elder": 8.8, "burly": 12}
@@ -27,7 +27,7 @@ POSES = {
     "guard": Pose(((-14, -8), (-3, -12)), ((15, -8), (22, -16)), "right", -80, 0, 8),
     "raise": Pose(((-21, -27), (-20, -43)), ((19, -15), (30, -19)), "left", -17, -4, 14, True),
     "thrust": Pose(((-20, -17), (-30, -24)), ((16, -11), (22, -20)), "right", -66, 7, 16),
-    "shoulder": Pose(((-18, -9), (-19, -20)), ((18, -10), (9, -1)), "left", -24, -3, 9, True),
+    "brandish": Pose(((-15, -7), (-21, -15)), ((18, -10), (9, -1)), "left", -88, -3, 9),
     "plant": Pose(((-18, -10), (-9, -1)), ((16, -9), (25, -12)), "right", -88, -1, 9),
     "cross": Pose(((-16, -9), (-9, -2)), ((17, -7), (13, -13)), "left", -27, 4, 14),
     "sweep": Pose(((-17, -10), (-24, -6)), ((18, -11), (27, -19)), "left", -88, 8, 17),
@@ -79,7 +79,8 @@ def _legs(c, look, waist, stride):
         knee, ankle = (side * (2 + stride * 0.55), -waist * 0.5), (side * (1 + stride), -4)
         solid(c, darker(look.robe, 0.55), swath([(side * 1.5, -waist), knee, (ankle[0], -13)], [6, 8.6, 7.4]))
         solid(c, BOOT, swath([(ankle[0], -16), ankle], [5.8, 4.2]),
-              loop([(ankle[0] - side * 2.2, -5), (ankle[0] + side * 2, -5), (ankle[0] + side * 7, -2.4), (ankle[0] + side * 6, 0),
+              loop([(ankle[0] - side * 2.2, -5), (ankle[0] + side * 2, -5), (ankle[0] + side * 7, -2.4),
+                    (ankle[0] + side * 6, 0),
                     (ankle[0] - side * 2.2, 0)]))
         stroke(c, [(ankle[0] - 3, -15.4), (ankle[0] + 3, -15.4)], [1.2, 1.2], _trim(look))
 
@@ -89,9 +90,11 @@ def _skirt(c, look, waist, stride):
     front, back, middle = hip + 3 + stride * 0.85, -hip - 14 - stride * 0.7, (hem - waist) / 2
 
     def cloth(drop):
-        edge = [(front, hem + drop), (front * 0.4, hem + drop + 2), (-3, hem + drop - 0.5), (back * 0.55, hem + drop + 1),
+        edge = [(front, hem + drop), (front * 0.4, hem + drop + 2), (-3, hem + drop - 0.5),
+                (back * 0.55, hem + drop + 1),
                 (back - drop * 2, hem - 8 + drop)]
-        return edge, loop([(-hip, -waist), (hip, -waist), (hip, -waist), (front * 0.7 + hip * 0.3, middle), edge[0], *edge, edge[-1],
+        return edge, loop([(-hip, -waist), (hip, -waist), (hip, -waist), (front * 0.7 + hip * 0.3, middle), edge[0],
+                           *edge, edge[-1],
                            (back * 0.55, middle + 3)])
 
     solid(c, look.accent if look.female else LINEN, cloth(3.4)[1])
@@ -101,23 +104,27 @@ def _skirt(c, look, waist, stride):
     stroke(c, [(x, y - 0.9) for x, y in edge], [1.8, 1.8, 0.8], _trim(look))
     for share in (-0.8, -0.5, -0.2, 0.45):
         _fold(c, look, [(share * hip, -waist + 3), (share * 14, middle), (share * (20 + stride * 0.6), hem - 3)])
-        stroke(c, [(share * hip - 1, -waist + 3), (share * 14 - 1.4, middle), (share * (20 + stride * 0.6) - 2, hem - 3)], [0, 3.4, 0], INK, 0.1)
+        stroke(c, [(share * hip - 1, -waist + 3), (share * 14 - 1.4, middle),
+                   (share * (20 + stride * 0.6) - 2, hem - 3)], [0, 3.4, 0], INK, 0.1)
     solid(c, LINEN if look.garb == "gown" else darker(look.robe, 0.4),
-          loop([(-1.6, -waist), (4, -waist), (4, -waist), (5.4, middle), (4, hem - 3), (4, hem - 3), (-4, hem - 4), (-4, hem - 4), (-2, middle)]), line=0.25)
+          loop([(-1.6, -waist), (4, -waist), (4, -waist), (5.4, middle), (4, hem - 3), (4, hem - 3), (-4, hem - 4),
+                (-4, hem - 4), (-2, middle)]), line=0.25)
 
 
 def _torso(c, look):
     wide, skin = _shoulders(look), head.skin_of(look)
     waist = wide * 0.66
     solid(c, mix(skin, WOOD, 0.18), box(0.4 - wide * 0.25, -30, wide * 0.5, 12), line=0.2)
-    chest = loop([(-3, -24.4), (-wide, -21.6), (-wide, -13), (-waist, 0), (-waist, 0), (waist, 0), (waist, 0), (wide + 0.4, -13),
+    chest = loop([(-3, -24.4), (-wide, -21.6), (-wide, -13), (-waist, 0), (-waist, 0), (waist, 0), (waist, 0),
+                  (wide + 0.4, -13),
                   (wide, -21.6), (3.6, -24.4), (3.6, -24.4), (0.8, -19), (0.8, -19)])
-    solid(c, look.robe, chest)
+    solid(c, look.robe, chest, line=0.22)
     _fold(c, look, [(-wide + 2, -15), (-waist + 2, -9), (-1, -5)])
     _fold(c, look, [(wide - 1.5, -13), (waist - 1, -8), (2, -5)])
     for collar in ([(-3, -24.6), (-1, -20.4), (2.4, -16.6)], [(3.6, -24.6), (1.6, -18), (-waist + 1.4, -6)]):
         solid(c, LINEN, swath(collar, [1.4, 1.6]), line=0.18)
-        solid(c, _trim(look), swath([(x + (1.3 if collar[0][0] > 0 else -1.3), y + 0.5) for x, y in collar], [1.5, 1.8]), line=0.18)
+        solid(c, _trim(look), swath([(x + (1.3 if collar[0][0] > 0 else -1.3), y + 0.5) for x, y in collar],
+                                    [1.5, 1.8]), line=0.18)
     if "stole" in look.wears:
         stole = swath([(wide - 3, -23), (1, -12), (-waist, -2)], [6, 10, 9])
         solid(c, VERMILION, stole)
@@ -143,39 +150,63 @@ def _belt(c, look):
         solid(c, lighter(JADE, 0.35), oval(waist, 7, 1.8), line=0.2)
 
 
-def _arm(c, look, side, elbow, hand):
-    shoulder, thick = (side * (_shoulders(look) - 2), -19.6), _shoulders(look) * 0.42 + 2.4
-    wrist = mix(hand, elbow, 0.17)
-    if look.garb == "tunic":
-        solid(c, look.robe, swath([shoulder, elbow, mix(elbow, wrist, 0.4)], [thick, thick * 1.15, thick]), oval(*shoulder, thick / 2))
-        solid(c, BOOT, swath([mix(elbow, wrist, 0.3), wrist], [thick * 0.8, thick * 0.56]), line=0.25)
-        for share in (0.45, 0.7, 0.9):
-            stroke(c, [mix(elbow, wrist, share), mix(elbow, wrist, share + 0.06)], [thick * (0.88 - share * 0.32)] * 2, _trim(look))
+def _arm_width(look):
+    return _shoulders(look) * 0.42 + 2.4
+
+
+def _sleeve(c, look, root, elbow, wrist):
+    """A wide sleeve that hangs from the arm between `root` and the wrist."""
+    thick, fall = _arm_width(look), 20 if look.garb == "gown" else 13
+    if wrist[1] < elbow[1] - 10:
+        tip, bulge = (elbow[0] - fall * 0.55, elbow[1] + fall * 0.6), -2.4
     else:
-        fall = 20 if look.garb == "gown" else 13
-        tip = wrist[0] - fall * 0.3, max(wrist[1] + fall, elbow[1] + fall * 0.55)
-        raised = wrist[1] < elbow[1] - 10
-        if raised:
-            tip = elbow[0] - fall * 0.55, elbow[1] + fall * 0.6
-        cuff = [(wrist[0], wrist[1] - 1.2), ((wrist[0] + tip[0]) / 2 + (-2.4 if raised else 2.4), (wrist[1] + tip[1]) / 2), tip]
-        drape = loop([shoulder, elbow, cuff[0], *cuff, tip, (elbow[0] - 3.4, elbow[1] + fall * 0.5), mix(shoulder, elbow, 0.6)])
-        solid(c, look.robe, drape, swath([shoulder, elbow, wrist], [thick, thick * 1.1, thick * 0.9]), oval(*shoulder, thick / 2))
-        _embroider(c, look, drape, [mix(elbow, tip, 0.55)])
-        _fold(c, look, [elbow, (elbow[0] - 0.6, elbow[1] + fall * 0.25), mix(elbow, tip, 0.85)])
-        solid(c, _trim(look), swath(cuff, [2, 2.4, 0.6]), line=0.2)
-    _fold(c, look, [mix(shoulder, elbow, 0.2), mix(shoulder, elbow, 0.7), mix(elbow, wrist, 0.25)])
+        tip, bulge = (wrist[0] - fall * 0.3, max(wrist[1] + fall, elbow[1] + fall * 0.55)), 2.4
+    cuff = [(wrist[0], wrist[1] - 1.2), ((wrist[0] + tip[0]) / 2 + bulge, (wrist[1] + tip[1]) / 2), tip]
+    drape = loop([root, elbow, cuff[0], *cuff, tip, (elbow[0] - 3.4, elbow[1] + fall * 0.5), mix(root, elbow, 0.6)])
+    solid(c, look.robe, drape, *_limb([root, elbow, wrist], thick))
+    _embroider(c, look, drape, [mix(elbow, tip, 0.55)])
+    _fold(c, look, [elbow, (elbow[0] - 0.6, elbow[1] + fall * 0.25), mix(elbow, tip, 0.85)])
+    solid(c, _trim(look), swath(cuff, [2, 2.4, 0.6]), line=0.2)
 
 
-def _arms(c, look, pose):
-    _arm(c, look, 1, *pose.right)
-    _arm(c, look, -1, *pose.left)
+def _limb(joints, thick):
+    bones = [swath([start, end], [thick, thick * 1.1, thick]) for start, end in zip(joints, joints[1:])]
+    return [*bones, *(oval(*joint, thick / 2) for joint in joints[:-1])]
+
+
+def _arm(c, look, side, elbow, hand):
+    """The arm as far as it lies behind the chest."""
+    shoulder, wrist = (side * (_shoulders(look) - 1.4), -19.2), mix(hand, elbow, 0.17)
+    if look.garb == "tunic":
+        solid(c, look.robe, *_limb([shoulder, elbow, mix(elbow, wrist, 0.4)], _arm_width(look)))
+    else:
+        _sleeve(c, look, shoulder, elbow, wrist)
+    _fold(c, look, [mix(shoulder, elbow, 0.3), mix(shoulder, elbow, 0.7), mix(elbow, wrist, 0.25)])
+
+
+def _forearm(c, look, elbow, hand):
+    thick, wrist = _arm_width(look), mix(hand, elbow, 0.17)
+    if look.garb == "tunic":
+        solid(c, BOOT, swath([mix(elbow, wrist, 0.3), wrist], [thick * 0.85, thick * 0.56]), line=0.25)
+        for share in (0.45, 0.7, 0.9):
+            stroke(c, [mix(elbow, wrist, share), mix(elbow, wrist, share + 0.06)], [thick * (0.9 - share * 0.34)] * 2,
+                   _trim(look))
+    elif abs(hand[0]) < 14:
+        _sleeve(c, look, mix(elbow, wrist, 0.05), elbow, wrist)
+
+
+def _pelt(c):
+    collar = spline([(-8, -22.6), (-4, -22), (0.8, -18.4), (5, -22), (8.6, -22.6)], 3)
+    solid(c, LINEN, *[swath([(x, y), polar(x, y, 4.2, turn - x * 6)], [3.6, 3, 0])
+                      for x, y in collar for turn in (20, 90, 160, 270)], line=0.14)
 
 
 def _armour(c, look):
     for side in (-1, 1):
         for plate in (2, 1, 0):
             with placed(c, side * (_shoulders(look) - 1 + plate * 1.5), plate * 2 - 20.6, turn=side * 32):
-                solid(c, GOLD if look.star >= 4 else darker(SILVER, 0.25), loop([(-4.6, 1), (-3, -2.6), (3, -2.6), (5, 1), (0, 2)]), line=0.25)
+                solid(c, GOLD if look.star >= 4 else darker(SILVER, 0.25),
+                      loop([(-4.6, 1), (-3, -2.6), (3, -2.6), (5, 1), (0, 2)]), line=0.25)
 
 
 def _hand(c, look, side, spot, fist):
@@ -185,8 +216,10 @@ def _hand(c, look, side, spot, fist):
             for finger in (-0.8, 0.2, 1.1):
                 stroke(c, [(0.3, finger), (2, finger)], [0.1, 0.3], WOOD)
         else:
-            fingers = [swath([(finger * 0.75, -0.6), (finger * 1.05 + 0.9, -4.8 + abs(finger) * 0.6)], [1.1, 1, 0.6]) for finger in (-1, 0, 1, 1.9)]
-            solid(c, head.skin_of(look), oval(0.2, 0, 1.8, 2), swath([(-1, 0.6), (-2.8, -1.8)], [1.4, 0.7]), *fingers, line=0.17)
+            fingers = [swath([(finger * 0.75, -0.6), (finger * 1.05 + 0.9, -4.8 + abs(finger) * 0.6)], [1.1, 1, 0.6])
+                       for finger in (-1, 0, 1, 1.9)]
+            solid(c, head.skin_of(look), oval(0.2, 0, 1.8, 2), swath([(-1, 0.6), (-2.8, -1.8)], [1.4, 0.7]),
+                  *fingers, line=0.17)
 
 
 def _prop(c, look, pose):
@@ -203,7 +236,8 @@ def _streamers(c, look):
         for x, y in edge[1:4]:
             stroke(c, [(-8, -18), (x * 0.55, y * 0.25), (x, y - 1)], [0, 2.4, 0], INK, 0.3)
     if "silk" in look.wears:
-        flight = [(-44, 20), (-30, 24), (-29, 4), (-17, -8), (-24, -32), (-8, -51), (14, -48), (22, -28), (16, -8), (29, 8), (24, 26), (33, 38)]
+        flight = [(-44, 20), (-30, 24), (-29, 4), (-17, -8), (-24, -32), (-8, -51), (14, -48), (22, -28), (16, -8),
+                  (29, 8), (24, 26), (33, 38)]
         stroke(c, flight, [0, 4, 1, 4.6, 1.2, 4, 1, 4, 1.4, 4, 0], lighter(look.accent, 0.3), 0.9)
         stroke(c, flight, [0, 0.5, 0.5, 0], WHITE, 0.7)
 
@@ -220,17 +254,16 @@ def draw(c, look):
     _legs(c, look, waist, pose.stride)
     _skirt(c, look, waist + 1, pose.stride)
     with placed(c, 0, -waist, turn=pose.lean):
-        _arms(c, look, pose)
+        for side, arm in ((1, pose.right), (-1, pose.left)):
+            _arm(c, look, side, *arm)
         _torso(c, look)
         _belt(c, look)
-        with placed(c):  # Once more below the armpits: the forearms lie before the chest, and the shoulders show no seam.
-            c.rectangle(-60, -16.5, 120, 80)
-            c.clip()
-            _arms(c, look, pose)
         if "armour" in look.wears:
             _armour(c, look)
         if "pelt" in look.wears:
-            solid(c, PAPER, *[oval(x, -23.4 + abs(abs(x) - 5) * 0.6, 2.7) for x in range(-9, 11, 2)], line=0.18)
+            _pelt(c)
+        for arm in (pose.right, pose.left):
+            _forearm(c, look, *arm)
         patch(c, [(-2, -27), (3, -27), (2.4, -24.2), (-1.4, -24.4)], WOOD, 0.25)
         with placed(c, 0.6, -HEAD_ABOVE_WAIST, head_scale, -pose.lean * 0.6):
             head.draw(c, look)

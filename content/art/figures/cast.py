@@ -4,8 +4,10 @@ import dataclasses
 from art.ink import rgb
 
 DYES = {name: rgb(code) for name, code in dict(
-    white="eceae2", frost="bcd6e6", sky="6fa6d2", navy="2e4a7a", teal="2f8586", mint="a5d2b8", green="4c8a52", pine="2d5a48",
-    hemp="bfa57a", saffron="e09a32", gold="e2bb58", brown="7d5536", rust="b8582e", red="c2322c", wine="7c2238", pink="f0a6b2",
+    white="eceae2", frost="bcd6e6", sky="6fa6d2", navy="2e4a7a", teal="2f8586", mint="a5d2b8", green="4c8a52",
+    pine="2d5a48",
+    hemp="bfa57a", saffron="e09a32", gold="e2bb58", brown="7d5536", rust="b8582e", red="c2322c", wine="7c2238",
+    pink="f0a6b2",
     lilac="b79ad8", plum="60388a", grey="85898f", black="2e2c36").items()}
 
 
@@ -35,18 +37,18 @@ CARDS = """
 1001104 child merry  tail  tunic white   green   sword     thrust   bamboo  butterflies
 1001201 slim  serene tail  robe  pine    gold    sword     guard    pines   birds
 1001202 slim  calm   braid robe  saffron red     sword     sweep    maple   -         blossom
-1001203 slim  merry  loose robe  navy    rust    sword     shoulder town    -         gourd
+1001203 slim  merry  loose robe  navy    rust    sword     brandish town    -         gourd
 1001301 slim  calm   tail  gown  frost   sky     sword     guard    snow    -         pelt crown
 1001302 slim  fierce loose robe  black   frost   sword     rest     snow    birds     straw cape
 1001401 slim  calm   loose gown  white   navy    sword     raise    peaks   crane     crown beard
 1001402 slim  calm   coil  gown  white   red     plum      offer    snow    crane     blossom silk pelt
 1001403 slim  fierce loose gown  white   sky     sword     thrust   heaven  swords    silver crown cape
-1002101 slim  merry  bald  tunic grey    hemp    staff     shoulder river   -
+1002101 slim  merry  bald  tunic grey    hemp    staff     brandish river   -
 1002102 slim  merry  braid tunic hemp    green   staff     plant    pines   -         scarf
 1002103 burly fierce knot  tunic brown   saffron staff     cross    temple  -         band
-1002104 child merry  buns  tunic green   saffron pestle    shoulder bamboo  -         gourd
+1002104 child merry  buns  tunic green   saffron pestle    brandish bamboo  -         gourd
 1002201 slim  merry  bald  robe  hemp    rust    broom     guard    maple   -         beads
-1002202 burly merry  wild  tunic navy    hemp    staff     shoulder peaks   -         whiskers
+1002202 burly merry  wild  tunic navy    hemp    staff     brandish peaks   -         whiskers
 1002203 slim  calm   tail  robe  mint    pine    cane      plant    bamboo  birds     straw
 1002301 burly fierce bald  tunic saffron wine    staff     raise    temple  -         beads whiskers
 1002302 slim  fierce tail  tunic red     white   spear     cross    desert  -         armour cape band
@@ -67,12 +69,12 @@ CARDS = """
 1003403 elder serene coil  gown  plum    gold    force     crane    heaven  phoenix   tiara silk
 1004101 slim  fierce knot  tunic black   grey    sabre     cross    moon    -         hood veil
 1004102 slim  merry  braid tunic rust    teal    crescent  rest     desert  -         fur
-1004103 burly merry  knot  tunic hemp    red     sabre     shoulder town    -         moustache scar
+1004103 burly merry  knot  tunic hemp    red     sabre     brandish town    -         moustache scar
 1004104 slim  fierce braid tunic saffron red     crescent  thrust   desert  -         scarf
 1004201 slim  merry  tail  tunic red     gold    sabre     guard    maple   birds     pelt
 1004202 burly calm   loose tunic teal    white   sabre     raise    river   -         beard band
 1004203 burly wicked wild  tunic black   wine    sabre     sweep    blight  -         scar armour
-1004301 burly fierce wild  tunic wine    saffron ringsabre shoulder desert  embers    whiskers armour band
+1004301 burly fierce wild  tunic wine    saffron ringsabre brandish desert  embers    whiskers armour band
 1004302 slim  wicked coil  gown  wine    red     crescent  sweep    blight  butterflies blossom silk
 1004401 burly calm   loose robe  navy    red     sabre     rest     desert  eagle     pelt cape beard crown
 1004402 slim  fierce loose robe  white   plum    crescent  raise    moon    eagle     fur cape
@@ -81,7 +83,7 @@ CARDS = """
 1005102 child merry  buns  robe  pink    sky     kite      offer    lake    -
 1005103 elder merry  knot  robe  hemp    black   signboard plant    town    -         cap moustache
 1005104 child merry  braid tunic lilac   green   stones    push     bamboo  -         blossom
-1005201 slim  merry  tail  tunic saffron teal    mallet    shoulder temple  birds     band
+1005201 slim  merry  tail  tunic saffron teal    mallet    brandish temple  birds     band
 1005202 elder serene knot  gown  pine    hemp    stones    offer    pines   -         beard
 1005203 slim  wicked braid tunic navy    lilac   darts     thrust   bamboo  butterflies horns
 1005301 slim  calm   loose gown  lilac   white   zither    cross    moon    -         blindfold
@@ -102,7 +104,7 @@ SECTS = """
 3 slim calm   tail  tunic mint    pine    force   push     bamboo -
 3 slim calm   tail  robe  teal    white   force   crane    lake   birds  band
 3 slim calm   loose gown  pine    mint    force   push     heaven crane  crown silk
-4 slim calm   tail  tunic rust    black   sabre   shoulder desert -
+4 slim calm   tail  tunic rust    black   sabre   brandish desert -
 4 slim fierce tail  robe  red     black   sabre   rest     maple  birds  band pelt
 4 slim fierce tail  robe  black   red     sabre   thrust   heaven embers crown armour cape
 5 slim merry  tail  tunic lilac   plum    darts   guard    town   -
@@ -116,7 +118,8 @@ TRAVELLER = "slim merry tail tunic sky red cane plant peaks - straw gourd"
 
 def _look(picture, star, female, words):
     build, mood, hair, garb, robe, accent, prop, pose, setting, companion, *wears = words
-    return Look(picture, star, female, build, mood, hair, garb, DYES[robe], DYES[accent], prop, pose, setting, companion, tuple(wears))
+    return Look(picture, star, female, build, mood, hair, garb, DYES[robe], DYES[accent], prop, pose, setting,
+                companion, tuple(wears))
 
 
 def _entries(table, key):

@@ -1,7 +1,7 @@
 """Heads, turned a little to the right. The origin is between the eyes and the face is 20 units wide."""
 from art import scenery
-from art.ink import (GOLD, INK, JADE, PAPER, SILVER, VERMILION, WHITE, WOOD, box, darker, disc, fade, glow, lighter, loop, mix,
-                     outline, oval, patch, placed, polar, polygon, rgb, solid, stroke, swath)
+from art.ink import (GOLD, INK, JADE, PAPER, SILVER, VERMILION, WHITE, WOOD, box, darker, disc, fade, glow, lighter,
+                     loop, mix, outline, oval, patch, placed, polar, polygon, rgb, solid, stroke, swath)
 
 BLACK_HAIR, WHITE_HAIR = rgb("1d1c24"), rgb("e4e4e6")
 STRAW, LASH = rgb("c9a563"), rgb("1e1416")
@@ -44,7 +44,8 @@ def draw_behind(c, look):
                             (-50 + i * 5, 5 + i * 8)], [3, 5, 5.5, 3.5, 0])
     elif look.hair == "wild":
         for turn in range(110, 330, 19):
-            _lock(c, look, [polar(0, -4, 6, turn), polar(0, -4, 15, turn), polar(-3, -4, 21 + turn % 5, turn - 14)], [8, 6, 0])
+            _lock(c, look, [polar(0, -4, 6, turn), polar(0, -4, 15, turn), polar(-3, -4, 21 + turn % 5, turn - 14)],
+                  [8, 6, 0])
     if "hood" in look.wears:
         solid(c, darker(look.robe, 0.3), loop([(-16, 17), (-16, -6), (-7, -20), (6, -19), (14, -6), (13, 17)]))
 
@@ -62,7 +63,8 @@ def _eye(c, look, x, outward, width):
                 polygon(c, loop([*lid, lid[-1], (1.4, opening * 0.75), (-0.6, opening * 0.8)]))
                 c.clip()
                 glow(c, 0, 0, 30, WHITE)
-                disc(c, outward * 0.35 + 0.15, -0.15, opening * 0.55 + 0.65, VERMILION if look.mood == "wicked" else rgb("3a2620"))
+                disc(c, outward * 0.35 + 0.15, -0.15, opening * 0.55 + 0.65,
+                     VERMILION if look.mood == "wicked" else rgb("3a2620"))
                 disc(c, outward * 0.35 + 0.15, -0.15, 0.62, LASH)
                 disc(c, outward * 0.8 + 0.15, -0.55, 0.36, WHITE)
             stroke(c, [*lid, (3.7, -1.1)], [0.2, 0.7, 0.85, 0], LASH)
@@ -92,9 +94,11 @@ def _face(c, look):
     smile = {"merry": 0.9, "fierce": -0.4, "wicked": 0.6}.get(look.mood, 0.25)
     if look.female:
         stroke(c, [(0.4, 8.3), (2.2, 8.5 + smile * 0.4), (3.8, 8.2)], [0.1, 1.5, 1.5, 0.1], rgb("cf4048"))
-    stroke(c, [(-0.1, 8.4 - smile * 0.4), (2.2, 8.4 + smile * 0.5), (4.2, 8.3 - smile * 0.5)], [0.2, 0.5, 0.2], darker(shade, 0.45))
+    stroke(c, [(-0.1, 8.4 - smile * 0.4), (2.2, 8.4 + smile * 0.5), (4.2, 8.3 - smile * 0.5)], [0.2, 0.5, 0.2],
+           darker(shade, 0.45))
     if look.build == "elder":
-        for crease in ([(0, 5), (-1.5, 6.6), (-1.9, 8.6)], [(5, 5), (5.9, 6.4), (5.9, 8)], [(-5, 2.8), (-3, 3.2), (-1.2, 2.7)]):
+        for crease in ([(0, 5), (-1.5, 6.6), (-1.9, 8.6)], [(5, 5), (5.9, 6.4), (5.9, 8)],
+                       [(-5, 2.8), (-3, 3.2), (-1.2, 2.7)]):
             stroke(c, crease, [0, 0.4, 0], shade)
 
 
@@ -112,11 +116,14 @@ def _hair(c, look):
             _knot(c, look, x, y, radius)
     elif look.hair != "wild" and not {"straw", "hood", "cap", "fur", "scarf"} & set(look.wears):
         _knot(c, look, -2, -18.5, 4)
-        _ribbons(c, -4, -16, look.accent)
-    solid(c, _hair_of(look), loop([(-8.2, 1), (-11, -2), (-11, -10), (-4, -16), (5, -15.4), (10.4, -9), (9.9, -1), (9.9, -1),
+        if not {"band", "blindfold"} & set(look.wears):
+            _ribbons(c, -4, -16, look.accent)
+    solid(c, _hair_of(look),
+          loop([(-8.2, 1), (-11, -2), (-11, -10), (-4, -16), (5, -15.4), (10.4, -9), (9.9, -1), (9.9, -1),
                                    (7.6, -6.6), (3, -9.4), (3, -9.4), (-3, -7.4), (-6.8, -3.6)]), line=0.25)
     for sweep in range(4):
-        stroke(c, [(2.4, -10.6 - sweep), (-3.4, -9.4 - sweep * 1.5), (-9, -3.4 - sweep * 2.2)], [0, 0.4, 0], rgb("7b839c"), 0.6)
+        stroke(c, [(2.4, -10.6 - sweep), (-3.4, -9.4 - sweep * 1.5), (-9, -3.4 - sweep * 2.2)], [0, 0.4, 0],
+               rgb("7b839c"), 0.6)
     if look.hair == "braid":
         for link in range(9):
             _knot(c, look, -9.5 - link * 0.3 + link % 2, 6 + link * 3.3, 2.8 - link * 0.12)
@@ -124,14 +131,15 @@ def _hair(c, look):
     if look.hair != "knot":
         _lock(c, look, [(3, -11), (-1.6, -8), (-5.6, -2.6)], [1.4, 2.6, 0])
         _lock(c, look, [(3.4, -11), (8.4, -6), (10, 3), (8, 14)], [1.4, 2.4, 1.2, 0])
-        _lock(c, look, [(-7, -6), (-7.8, 3), (-8.4, 11), (-12, 20)], [2.4, 2, 1.2, 0])
+        _lock(c, look, [(-7, -6), (-7.8, 3), (-8.4, 11), (-12, 20)], [0, 2.4, 1.8, 1.1, 0])
 
 
 # What is worn on the head or the face. `Look.wears` names these.
 
 def straw(c, look):
     solid(c, darker(STRAW, 0.55), oval(0, -8.6, 22, 3.2))
-    solid(c, STRAW, loop([(-24, -8), (-24, -8), (-10, -15), (-1, -23), (-1, -23), (9, -16), (24, -10), (24, -10), (0, -9.6)]))
+    solid(c, STRAW, loop([(-24, -8), (-24, -8), (-10, -15), (-1, -23), (-1, -23), (9, -16), (24, -10),
+                          (24, -10), (0, -9.6)]))
     for rib in range(-20, 22, 5):
         stroke(c, [(-1, -22), (rib * 0.45, -15), (rib, -9.6)], [0.1, 0.4], WOOD)
 
@@ -150,7 +158,8 @@ def band(c, look):
 
 def scarf(c, look):
     solid(c, look.accent, loop([(-11.6, -3), (-11, -12), (-3, -17), (7, -15), (10.8, -7), (10.8, -7), (1, -9.4)]),
-          swath([(-10, -6), (-16, -3), (-21, 5)], [2, 5, 0]), swath([(-10, -6), (-17, -9), (-24, -6)], [2, 4.4, 0]), line=0.3)
+          swath([(-10, -6), (-16, -3), (-21, 5)], [2, 5, 0]),
+          swath([(-10, -6), (-17, -9), (-24, -6)], [2, 4.4, 0]), line=0.3)
     for x, y in ((-6, -11), (-1, -14), (4, -12)):
         scenery.flower(c, x, y, 1.2, PAPER)
 
@@ -163,7 +172,8 @@ def fur(c, look):
 
 def crown(c, look):
     solid(c, GOLD, swath([(-12, -18), (9, -20)], [1.6, 0.6]), line=0.22)
-    solid(c, GOLD, loop([(-5.6, -15), (-5.6, -15), (-7, -22), (-9, -27), (-9, -27), (-1, -27.4), (3.4, -22), (2.8, -15.4),
+    solid(c, GOLD, loop([(-5.6, -15), (-5.6, -15), (-7, -22), (-9, -27), (-9, -27), (-1, -27.4), (3.4, -22),
+                         (2.8, -15.4),
                          (2.8, -15.4)]), line=0.3)
     for rib in (-4, -1.4, 1.2):
         stroke(c, [(rib, -16), (rib, -22), (rib - 3, -26.6)], [0.4, 0.3], WOOD)
@@ -193,12 +203,14 @@ def blossom(c, look):
 
 
 def hood(c, look):
-    solid(c, look.robe, swath([(-11, 14), (-12, -3), (-6, -14), (3, -14.6), (10.6, -7), (11, 12)], [3, 5, 8, 8, 3.6, 2]))
+    solid(c, look.robe, swath([(-11, 14), (-12, -3), (-6, -14), (3, -14.6), (10.6, -7), (11, 12)],
+                              [3, 5, 8, 8, 3.6, 2]))
 
 
 def veil(c, look):
     colour = lighter(look.accent, 0.3) if look.female else darker(look.robe, 0.5)
-    solid(c, colour, loop([(-9.4, 2.6), (-9.4, 2.6), (3, 3.4), (9.4, 3), (9.4, 3), (7.6, 11), (1.6, 19), (1.6, 19), (-7, 11)]), line=0.25)
+    solid(c, colour, loop([(-9.4, 2.6), (-9.4, 2.6), (3, 3.4), (9.4, 3), (9.4, 3), (7.6, 11), (1.6, 19), (1.6, 19),
+                           (-7, 11)]), line=0.25)
     stroke(c, [(-6, 7), (1, 10.6), (7, 7.6)], [0, 0.5, 0], INK, 0.5)
 
 
@@ -235,7 +247,8 @@ def whiskers(c, look):
     moustache(c, look)
 
 
-WORN = {worn.__name__: worn for worn in (straw, cap, band, scarf, fur, crown, tiara, horns, blossom, hood, veil, blindfold, mask,
+WORN = {worn.__name__: worn
+        for worn in (straw, cap, band, scarf, fur, crown, tiara, horns, blossom, hood, veil, blindfold, mask,
                                          scar, moustache, beard, whiskers)}
 
 

@@ -1,9 +1,9 @@
-"""What figures hold, with the grip at the origin. Weapons point along x; the things in `UPRIGHT` are drawn as they hang."""
+"""What figures hold, with the grip at the origin. Weapons point along x; the things in `UPRIGHT` never turn."""
 import random
 
 from art import buildings, scenery
-from art.ink import (GOLD, INK, JADE, PAPER, SILVER, VERMILION, WHITE, WOOD, box, circle, column, darker, disc, ellipse, glow,
-                     lighter, loop, mix, outline, oval, placed, polar, rgb, solid, stroke, swath)
+from art.ink import (GOLD, INK, JADE, PAPER, SILVER, VERMILION, WHITE, WOOD, box, circle, column, darker, disc, ellipse,
+                     glow, lighter, loop, mix, outline, oval, placed, polar, rgb, solid, stroke, swath)
 
 STEEL = rgb("dde6ee")
 
@@ -32,7 +32,8 @@ def sword(c, look):
 
 def sabre(c, look, steel=STEEL):
     _shine(c, look, 40)
-    solid(c, steel, loop([(4, -1.3), (4, -1.3), (20, -1.6), (32, -4), (32, -4), (33, -2.8), (41, -5.4), (41, -5.4), (33, 2.6), (18, 2.6),
+    solid(c, steel, loop([(4, -1.3), (4, -1.3), (20, -1.6), (32, -4), (32, -4), (33, -2.8), (41, -5.4), (41, -5.4),
+                          (33, 2.6), (18, 2.6),
                           (4, 1.6), (4, 1.6)]), line=0.22)
     stroke(c, [(5, 1), (20, 1.9), (32, 1.8), (39, -3.6)], [0.6, 1.2, 1.2, 0], WHITE if steel == STEEL else VERMILION)
     _hilt(c, look)
@@ -60,7 +61,8 @@ def staff(c, look):
     _shine(c, look, 40)
     _pole(c, mix(WOOD, VERMILION, 0.5) if look.star >= 4 else WOOD, 2.6 if look.build == "burly" else 1.8)
     for end in (-45, 31):
-        solid(c, GOLD if look.star >= 3 else SILVER, box(end, -1.5, 7.5, 3), box(end + 1, -1.9, 1, 3.8), box(end + 5.5, -1.9, 1, 3.8), line=0.2)
+        solid(c, GOLD if look.star >= 3 else SILVER, box(end, -1.5, 7.5, 3), box(end + 1, -1.9, 1, 3.8),
+              box(end + 5.5, -1.9, 1, 3.8), line=0.2)
 
 
 def cane(c, look):
@@ -73,25 +75,29 @@ def cane(c, look):
 
 def crozier(c, look):
     _pole(c, darker(WOOD, 0.3))
-    for x, y, radius in ((36, -2.6, 3.6), (36, 2.6, 3.6), (31, -5.6, 1.8), (31, 5.6, 1.8), (28.6, -6, 1.5), (28.6, 6, 1.5)):
+    for x, y, radius in ((36, -2.6, 3.6), (36, 2.6, 3.6), (31, -5.6, 1.8), (31, 5.6, 1.8), (28.6, -6, 1.5),
+                         (28.6, 6, 1.5)):
         circle(c, x, y, radius)
     outline(c, GOLD, 0.9)
     solid(c, GOLD, swath([(28, 0), (45, 0)], [2, 1.4, 2.6, 0]), line=0.2)
 
 
 def crook(c, look):
-    solid(c, WOOD, swath([(-44, 0), (-10, 0.6), (16, -0.6), (27, -1), (31, 3), (28, 7), (25, 4.6)], [1.4, 1.8, 2.2, 3.6, 3.4, 1.6]), line=0.22)
+    solid(c, WOOD, swath([(-44, 0), (-10, 0.6), (16, -0.6), (27, -1), (31, 3), (28, 7), (25, 4.6)],
+                         [1.4, 1.8, 2.2, 3.6, 3.4, 1.6]), line=0.22)
     solid(c, GOLD, oval(19, 7, 2), oval(15, 7, 2.9), line=0.2)
 
 
 def spear(c, look):
     staff(c, look)
-    solid(c, VERMILION, *[swath([(31, 0), (27, turn * 2), (21, turn * 3 - 3)], [1, 2.6, 0]) for turn in (-2, -1, 0, 1)], line=0.15)
+    solid(c, VERMILION, *[swath([(31, 0), (27, turn * 2), (21, turn * 3 - 3)], [1, 2.6, 0]) for turn in (-2, -1, 0, 1)],
+          line=0.15)
 
 
 def broom(c, look):
     solid(c, WOOD, box(-22, -0.6, 44, 1.2), line=0.2)
-    solid(c, GOLD, *[swath([(19, 0), polar(19, 0, 17, turn)], [1.4, 1.4, 0.3]) for turn in range(-20, 21, 5)], line=0.12)
+    solid(c, GOLD, *[swath([(19, 0), polar(19, 0, 17, turn)], [1.4, 1.4, 0.3]) for turn in range(-20, 21, 5)],
+          line=0.12)
 
 
 def pestle(c, look):
@@ -121,11 +127,13 @@ def fan(c, look):
 def darts(c, look):
     for turn in (-32, 0, 32):
         with placed(c, turn=turn):
-            solid(c, mix(STEEL, look.accent, 0.4), [(1, -0.3), (8, -0.3), (9.6, -1.5), (17, 0), (9.6, 1.5), (8, 0.3), (1, 0.3)], line=0.18)
+            solid(c, mix(STEEL, look.accent, 0.4),
+                  [(1, -0.3), (8, -0.3), (9.6, -1.5), (17, 0), (9.6, 1.5), (8, 0.3), (1, 0.3)], line=0.18)
 
 
 def zither(c, look):
-    solid(c, rgb("4a2420"), loop([(-20, -3), (-20, -3), (18, -4.6), (32, -4), (32, -4), (32, 4), (32, 4), (18, 4.6), (-20, 3), (-20, 3)]))
+    solid(c, rgb("4a2420"),
+          loop([(-20, -3), (-20, -3), (18, -4.6), (32, -4), (32, -4), (32, 4), (32, 4), (18, 4.6), (-20, 3), (-20, 3)]))
     for string in range(-2, 3):
         stroke(c, [(-19, string), (30, string * 1.4)], [0.2, 0.2], GOLD)
 
@@ -141,7 +149,8 @@ def force(c, look):
     radius, colour = 3.4 + look.star * 0.9, lighter(look.accent, 0.25)
     glow(c, 2, -5, radius * 2.3, colour)
     for turn in range(0, 360, 72):
-        stroke(c, [polar(2, -5, radius * (0.3 + step * 0.24), turn + step * 42) for step in range(5)], [0, radius * 0.2, 0], WHITE, 0.9)
+        stroke(c, [polar(2, -5, radius * (0.3 + step * 0.24), turn + step * 42) for step in range(5)],
+               [0, radius * 0.2, 0], WHITE, 0.9)
     glow(c, 2, -5, radius * 0.8, WHITE)
 
 
@@ -150,7 +159,8 @@ def lantern(c, look):
 
 
 def teapot(c, look):
-    solid(c, rgb("94533a"), oval(2, -5, 4.6, 3.7), oval(2, -9, 1.1), swath([(5, -4), (8, -5.4), (9.6, -8.4)], [2.2, 1]), line=0.25)
+    solid(c, rgb("94533a"), oval(2, -5, 4.6, 3.7), oval(2, -9, 1.1),
+          swath([(5, -4), (8, -5.4), (9.6, -8.4)], [2.2, 1]), line=0.25)
     stroke(c, [(10, -10), (8, -14), (11, -18), (9, -23)], [0, 1.6, 0], WHITE, 0.8)
 
 
@@ -163,7 +173,8 @@ def camellia(c, look):
 def kite(c, look):
     stroke(c, [(0, 0), (5, -12), (4, -25)], [0.25, 0.25], INK)
     with placed(c, 4, -29, turn=15):
-        solid(c, look.accent, *[swath([(0, 3), (side * 3, 9), (side * 2, 15)], [1.6, 1.6, 0]) for side in (-1, 1)], line=0.15)
+        solid(c, look.accent, *[swath([(0, 3), (side * 3, 9), (side * 2, 15)], [1.6, 1.6, 0]) for side in (-1, 1)],
+              line=0.15)
         solid(c, PAPER, [(0, -7), (8, -1), (0, 5), (-8, -1)], line=0.25)
         scenery.flower(c, 0, -1, 3, VERMILION)
 
@@ -192,5 +203,6 @@ def stones(c, look):
 
 
 UPRIGHT = (force, lantern, teapot, camellia, kite, signboard, orrery, stones)
-BY_NAME = {prop.__name__: prop for prop in (sword, sabre, inkblade, ringsabre, crescent, staff, cane, crozier, crook, spear, broom,
+BY_NAME = {prop.__name__: prop
+           for prop in (sword, sabre, inkblade, ringsabre, crescent, staff, cane, crozier, crook, spear, broom,
                                             pestle, plum, brush, fan, darts, zither, mallet, *UPRIGHT)}

@@ -3,7 +3,7 @@ import random
 
 from art import buildings, creatures, scenery
 from art.figures import props
-from art.ink import (AZURE, FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, VERMILION, WHITE, circle, darker, disc, fill, glow, lighter,
+from art.ink import (FLAME, GOLD, INK, JADE, PALE_GOLD, PAPER, VERMILION, WHITE, circle, darker, fill, glow, lighter,
                      mix, outline, placed, polar, polygon, radial, rgb, sparkle, stroke)
 from art.scenery import AUTUMN, DAWN, DUSK, NIGHT, RAIN, SPRING, WINTER, Light
 
@@ -103,7 +103,8 @@ def heaven(c, rng, light):
 
 BY_NAME = {place.__name__: (place, light) for place, light in (
     (peaks, DAWN), (pines, DAWN), (snow, WINTER), (river, RAIN), (lake, SPRING), (bamboo, SPRING), (maple, AUTUMN),
-    (temple, AUTUMN), (desert, AUTUMN), (town, DUSK), (moon, NIGHT), (blight, Light(rgb("1c1016"), rgb("8a4a48"), rgb("1e1218"))),
+    (temple, AUTUMN), (desert, AUTUMN), (town, DUSK), (moon, NIGHT),
+    (blight, Light(rgb("1c1016"), rgb("8a4a48"), rgb("1e1218"))),
     (heaven, Light(rgb("141838"), rgb("8a6a58"), rgb("1c2450"))))}
 
 
@@ -147,7 +148,8 @@ def swords(c, rng, look):
 
 
 def dragon(c, rng, look, colour=GOLD):
-    creatures.dragon(c, [(20, 620), (60, 470), (270, 520), (500, 540), (490, 380), (240, 350), (120, 220), (190, 80), (330, 70), (420, 150)],
+    creatures.dragon(c, [(20, 620), (60, 470), (270, 520), (500, 540), (490, 380), (240, 350), (120, 220), (190, 80),
+                         (330, 70), (420, 150)],
                      52, colour)
 
 
@@ -159,7 +161,8 @@ def phoenix(c, rng, look):
     creatures.phoenix(c, 455, 160, 270)
 
 
-COMPANIONS = {each.__name__: each for each in (birds, butterflies, crane, eagle, embers, halo, swords, dragon, wyrm, phoenix)}
+COMPANIONS = {each.__name__: each
+              for each in (birds, butterflies, crane, eagle, embers, halo, swords, dragon, wyrm, phoenix)}
 
 
 def rays(c, x, y, reach, colour, alpha, count=18, turn=0):
@@ -182,15 +185,13 @@ def draw_behind(c, look):
         rays(c, *FOCUS, 560, PALE_GOLD, 0.3 + (look.star - 5) * 0.25)
     if look.companion in COMPANIONS:
         COMPANIONS[look.companion](c, rng, look)
+    for _ in range(max(look.star - 3, 0) * 8):
+        x = FOCUS[0] + rng.choice((-1, 1)) * rng.uniform(90, 270)
+        sparkle(c, x, rng.uniform(30, 580), rng.uniform(5, 4 * look.star - 6), PALE_GOLD)
 
 
 def draw_before(c, look):
-    """The finery that only high ranks have."""
-    rng = random.Random(look.picture)
+    """Those of six stars walk on clouds."""
     if look.star == 6:
         for x, y, size in ((95, 575, 170), (500, 560, 190), (330, 620, 150)):
             scenery.cloud(c, x, y, size, INK if look.setting == "blight" else PALE_GOLD, darker(GOLD, 0.2))
-    for _ in range(max(look.star - 3, 0) * 6):
-        x = FOCUS[0] + rng.choice((-1, 1)) * rng.uniform(90, 260)
-        sparkle(c, x, rng.uniform(30, 580), rng.uniform(5, 4 * look.star - 6), PALE_GOLD if look.star > 4 else AZURE)
-        disc(c, rng.uniform(0, WIDTH), rng.uniform(330, 600), 2, PALE_GOLD, 0.8)
