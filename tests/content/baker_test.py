@@ -143,6 +143,7 @@ class Layouts(BakerTest):
               <layer tag="1" left="10" right="30"/>
               <sprite tag="2" image="lock()" scale="2" right="0" top="0"/>
               <label tag="3" right="20" y="H / 4"/>
+              <menu tag="100"/>
               <grid columns="2" gap="10" left="100" bottom="0">
                 <repeat count="3"><button menu="100" tag="1000 + i" w="100" h="50"/></repeat>
               </grid>
@@ -152,8 +153,8 @@ class Layouts(BakerTest):
         self.assert_numbers(tall, [1], h=908)
         self.assert_numbers(tall, [2], x=596, y=988)
         self.assert_numbers(short, [3], x=620, y=307, ax=1)
-        self.assert_numbers(short, [100, 1001], x=260, y=209)
-        self.assert_numbers(short, [100, 1002], x=150, y=149)
+        self.assert_numbers(short, [100, 1001], x=260, y=85)
+        self.assert_numbers(short, [100, 1002], x=150, y=25)
         self.assert_numbers(short, [5], x=480, y=480)
         self.assertEqual(len(short.findall("layer/menu/item")), 3)
 
@@ -163,10 +164,10 @@ class Layouts(BakerTest):
               <layer w="100" h="40" left="5"><label tag="first" text="{word}{first + 1}"/><children/></layer>
             </define>
             <let first="7"/>
-            <pair tag="1" first="first * 2" word="乙" right="0"><node tag="first"/></pair>""")
+            <pair tag="1" first="first * 2" word="乙&amp;\\n" right="0"><node tag="first"/></pair>""")
         self.assert_numbers(layout, [1], x=540)
         self.assert_numbers(layout, [1, 7], x=50, y=20)
-        self.assertEqual(layout.find("layer/layer/label[@tag='14']").get("text"), "乙15")
+        self.assertEqual(layout.find("layer/layer/label[@tag='14']").get("text"), "乙&\n15")
 
     def test_a_guide_surrounds_a_target_deep_in_the_tree(self):
         layout, _ = self.compile("""

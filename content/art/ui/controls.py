@@ -72,8 +72,11 @@ def medallion(c, w, h, glyph="", color="lacquer"):
         for turn in range(0, 360, 10):
             ink.disc(c, *ink.polar(x, y, radius * 0.82, turn), radius * 0.017, ink.GOLD, 0.55)
     if glyph:
-        size = finish.fitted(glyph, radius * 1.12, radius * 1.4)
-        ink.gilt_text(c, glyph, x, y, size, ink.lighter(ink.GOLD, 0.2), ink.darker(named(color), 0.7))
+        size = finish.fitted(glyph, radius * (1.12 if radius > 26 else 1.32), radius * 1.45)
+        ink.text_path(c, glyph, x, y, size)
+        finish.shadow(c, 0.9, 1.5, 0.95)
+        ink.gilt(c, y - size * 0.5, y + size * 1.1, ink.mix(ink.GOLD, ink.PALE_GOLD, 0.4 if radius > 26 else 1))
+        c.fill()
 
 
 def sign(c, w, h, shape, color="lacquer"):

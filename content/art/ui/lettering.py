@@ -5,6 +5,7 @@ from art.ui.finish import named
 
 DIGITS = "0123456789"
 FONTS = "images/font/"
+SHOP_TABLES = ("goods.csv", "rmb_diamond.csv", "vip_reward.csv")
 BATTLE_WORDS = {"back": "格挡", "run": "闪避", "beat": "暴击", "jian": "克剑", "gun": "克棍", "zhang": "克掌", "dao": "克刀",
                 "qimen": "克奇"}
 
@@ -27,6 +28,18 @@ def glyph(c, w, h, character, color, size):
     c.fill()
 
 
+def battle_word(c, w, h, word, color):
+    """Written downward, since a number may start 50 to its right."""
+    for character in word:
+        with ink.placed(c):
+            glyph(c, w, h / len(word), character, color, w * 0.82)
+        c.translate(0, h / len(word))
+
+
+def name_width(character):
+    return 22 if character.isascii() else 33
+
+
 def declare(catalog):
     big, small, battle = FONTS + "battleBigNum.plist#", FONTS + "battleSmallNum.plist#", FONTS + "battlenum.plist#"
     for pattern, characters, width, height, color, size in (
@@ -46,8 +59,10 @@ def declare(catalog):
         catalog.glyphs(pattern, characters, width, height, glyph, color, size)
     for name, text in BATTLE_WORDS.items():
         color = {"back": "azure", "run": "mint", "beat": "flame"}.get(name, "gold")
-        catalog.picture(f"{battle}bg-{name}.png", 104, 60, marks.words, text, color)
+        catalog.picture(f"{battle}bg-{name}.png", 56, 108, battle_word, text, color)
     catalog.picture(battle + "qj-lianji-1.png", 104, 60, marks.words, "连击", "flame")
 
     catalog.bitmap_font("lyoResources/MainNewVipCount.fnt", DIGITS, 22, 36, glyph, "ffd24a", 32, overlap=3)
     catalog.bitmap_font(FONTS + "number.fnt", DIGITS + "+-/%x:.", 30, 50, glyph, "gold", 44, overlap=4)
+    names = "".join(row["name"] for table in SHOP_TABLES for row in catalog.table(table))
+    catalog.bitmap_font(FONTS + "name.fnt", sorted({*names, *DIGITS}), name_width, 38, glyph, "gold", 27, overlap=5)

@@ -196,7 +196,11 @@ class Builder:
         corner = parent.transform.outward(rect)
         transform = Transform(corner.x, corner.y, parent.transform.scale * (scales[0] or 1))
         node = Node(use.name, attributes, use.where, area=Rect(0, 0, *size), transform=transform)
-        self._attach(node, self._menu(use, parent, sizes) if use.number("menu", sizes, -1) >= 0 else parent)
+        if (menu_tag := use.number("menu", sizes, -1)) >= 0:
+            parent = self._menu(menu_tag, parent, use.where)
+            for axis in "xy":
+                attributes[axis] -= parent.attributes[axis]
+        self._attach(node, parent)
         self._fill(use.content, node, node.area)
 
     @staticmethod
@@ -205,15 +209,15 @@ class Builder:
         edges = {ACROSS: ((axis.near, 0), (axis.far, 1)), UP: ((axis.far, 1), (axis.near, 0))}[axis]
         return next((anchor for edge, anchor in edges if edge in use), 0.5)
 
-    def _menu(self, use, parent, sizes):
+    @staticmethod
+    def _menu(tag, parent, where):
         """The menu that an item names, made at the first such item unless it is there already."""
-        tag = use.number("menu", sizes)
         menu = parent.child(tag)
         if not menu:
-            menu = Node("menu", {"tag": tag, "x": 0, "y": 0, "w": parent.area.w, "h": parent.area.h}, use.where)
+            menu = Node("menu", {"tag": tag, "x": 0, "y": 0, "w": parent.area.w, "h": parent.area.h}, where)
             parent.children.append(menu)
-        if menu.name != "menu" or menu.attributes["x"] or menu.attributes["y"]:
-            fail(use.where, f"tag {tag} is not a menu that lies at its parent's corner")
+        if menu.name != "menu":
+            fail(where, f"tag {tag} is not a menu")
         return menu
 
     @staticmethod

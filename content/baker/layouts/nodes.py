@@ -1,6 +1,5 @@
 """The built-in elements, and the baked nodes they become."""
 import dataclasses
-from xml.sax.saxutils import quoteattr
 
 from .geometry import PLACEMENT, Rect, Transform
 from .values import spelled
@@ -9,6 +8,7 @@ NUMBER, WHOLE, FLAG, TEXT, COLOR, PICTURE, FILE = "number", "whole", "flag", "te
 
 COMMON = {"tag": WHOLE, "z": WHOLE, "scale": NUMBER, "scale-x": NUMBER, "scale-y": NUMBER, "rotation": NUMBER,
           "visible": FLAG, "color": COLOR, "opacity": WHOLE}
+ESCAPES = {ord(character): f"&#{ord(character)};" for character in '&<"\n\t'}
 
 
 class Kind:
@@ -56,7 +56,7 @@ class Node:
         return next((child for child in self.children if child.attributes.get("tag") == tag), None)
 
     def xml(self, indent=""):
-        attributes = "".join(f" {key}={quoteattr(spelled(value))}" for key, value in self.attributes.items())
+        attributes = "".join(f' {key}="{spelled(value).translate(ESCAPES)}"' for key, value in self.attributes.items())
         if not self.children:
             return f"{indent}<{self.name}{attributes}/>\n"
         inside = "".join(child.xml(indent + "  ") for child in self.children)

@@ -13,6 +13,7 @@ MOTIF = re.compile(r"([\w-]+)\((.*)\)", re.DOTALL)
 class Pictures:
     def __init__(self, catalog):
         self._catalog = catalog
+        self._motifs = {}  # By reference and size: layouts ask for the same few again and again.
 
     def size(self, reference, where):
         drawing = self._motif(reference, where) or self._file(reference, where)
@@ -54,6 +55,12 @@ class Pictures:
         return self._catalog.drawing(name) or fail(where, f"{name} is not a picture")
 
     def _motif(self, reference, where, size=None):
+        key = reference, size and tuple(size)
+        if key not in self._motifs:
+            self._motifs[key] = self._read_motif(reference, where, size)
+        return self._motifs[key]
+
+    def _read_motif(self, reference, where, size):
         match = MOTIF.fullmatch(reference)
         if not match:
             return None
