@@ -5,7 +5,7 @@ from art.ui.finish import named
 
 DIGITS = "0123456789"
 FONTS = "images/font/"
-SHOP_TABLES = ("goods.csv", "rmb_diamond.csv", "vip_reward.csv")
+SHOP_TABLES = ("goods.csv",)
 BATTLE_WORDS = {"back": "格挡", "run": "闪避", "beat": "暴击", "jian": "克剑", "gun": "克棍", "zhang": "克掌", "dao": "克刀",
                 "qimen": "克奇"}
 
