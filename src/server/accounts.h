@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,20 @@ struct Credentials {
 // The sandbox channel's account for a session: the same session always gives the same account. Empty for no session.
 std::string ChannelAccountOf(std::string_view session);
 std::string ChannelNicknameOf(std::string_view session);
+
+// Stretching a password is slow on purpose, so one connection may ask for it only a few times.
+class PasswordAttempts {
+public:
+    static constexpr int kLimit = 5;
+
+    // Throws beyond the limit.
+    void Count() {
+        if (++count_ > kLimit) throw std::runtime_error("too many password attempts");
+    }
+
+private:
+    int count_ = 0;
+};
 
 class Accounts {
 public:

@@ -1,0 +1,31 @@
+#include "server/rules.h"
+
+#include "lib/log.h"
+
+namespace server {
+
+Rules::Rules() {
+    AddSessionRules(*this);
+    AddCardRules(*this);
+    AddBattleRules(*this);
+    AddPveRules(*this);
+    AddChessRules(*this);
+    AddShopRules(*this);
+    AddEventRules(*this);
+    AddArenaRules(*this);
+    AddSocialRules(*this);
+}
+
+void Rules::Serve(Player& player, VQMSG::Frame request) const {
+    const auto handler = handlers_.find(request.Id());
+    if (handler == handlers_.end()) return VQLib::Log("server: no rule for request {}", request.Head().id);
+    handler->second(player, request);
+}
+
+void Rules::Add(VQMSG::MsgId id, Handler handler) {
+    if (!handlers_.emplace(id, std::move(handler)).second) {
+        throw std::logic_error(fmt::format("two rules for request {}", static_cast<int>(id)));
+    }
+}
+
+}  // namespace server
