@@ -22,6 +22,12 @@ void Rules::Serve(Player& player, VQMSG::Frame request) const {
     handler->second(player, request);
 }
 
+std::vector<VQMSG::MsgId> Rules::RequestIds() const {
+    std::vector<VQMSG::MsgId> ids;
+    for (const auto& [id, handler] : handlers_) ids.push_back(id);
+    return ids;
+}
+
 void Rules::Add(VQMSG::MsgId id, Handler handler) {
     if (!handlers_.emplace(id, std::move(handler)).second) {
         throw std::logic_error(fmt::format("two rules for request {}", static_cast<int>(id)));

@@ -50,6 +50,7 @@ public:
     }
     // A request that no area knows is logged and left unanswered.
     void Serve(Player& player, VQMSG::Frame request) const;
+    std::vector<VQMSG::MsgId> RequestIds() const;
 
     Hooks new_role;  // fills in a role that was just made; no client hears what it sends
     Hooks new_day;   // once on each day that the role plays, its first included; the player record is sent after it

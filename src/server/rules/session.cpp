@@ -50,11 +50,10 @@ void OnGiftCode(Player& player, const MSG_CDKEY_EXCHANGE& request) {
     player.Send(MSG_REP_CDKEY_EXCHANGE{.result = Redeem(player, std::string(request.code.View()))});
 }
 
-// The client stores a task at once and may be further on when the reply arrives, which would set it back.
-// So only a refusal is answered.
 void OnSetTask(Player& player, const MSG_SET_TASK_ID& request) {
-    if (request.task_id < 0) return player.Send(MSG_SET_TASK_ID_R{.result = kRefused, .task_id = player.Info().task_id});
-    player.Info().task_id = request.task_id;
+    const bool accepted = request.task_id >= 0;
+    if (accepted) player.Info().task_id = request.task_id;
+    player.Send(MSG_SET_TASK_ID_R{.result = ResultOf(accepted), .task_id = player.Info().task_id});
 }
 
 void OnNotices(Player& player, const MSG_NOTICE_SELECT&) {
