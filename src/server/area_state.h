@@ -23,13 +23,15 @@ std::string ToHex(std::span<const std::byte> bytes);
 void FromHex(std::string_view hex, std::span<std::byte> bytes);
 
 template <class T>
-concept WireRecord = std::is_class_v<T> && std::is_trivially_copyable_v<T> && alignof(T) == 1 && !requires(T field) { field.Get(); };
+concept WireRecord =
+    std::is_class_v<T> && std::is_trivially_copyable_v<T> && alignof(T) == 1 && !requires(T field) { field.Get(); };
 
 // `owner` is a `Player` or the `World`. Ask again in every request: only a state that was asked for is saved.
 template <class State>
 State& StateOf(auto& owner) {
     AreaState& area = owner.Areas()[State::kKey];
-    if (!area.value.has_value()) area.value = area.json.empty() ? State() : nlohmann::json::parse(area.json).get<State>();
+    if (!area.value.has_value())
+        area.value = area.json.empty() ? State() : nlohmann::json::parse(area.json).get<State>();
     area.to_json = [](const std::any& value) {
         const nlohmann::json json = std::any_cast<const State&>(value);
         return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -17,7 +17,8 @@ Gains& Gains::operator+=(const Gains& more) {
 }
 
 std::vector<MSG_GET_DATA_R> GainRecords(GainKind kind, const Gains& gains) {
-    std::vector<MSG_GET_DATA_R> records{{.kind = kind, .silver = Capped(gains.silver), .exp = Capped(gains.exp), .gold = Capped(gains.gold)}};
+    std::vector<MSG_GET_DATA_R> records{
+        {.kind = kind, .silver = Capped(gains.silver), .exp = Capped(gains.exp), .gold = Capped(gains.gold)}};
     const auto record_for = [&](size_t entry) -> MSG_GET_DATA_R& {
         if (entry / kGainSlots == records.size()) records.push_back({.kind = kind});
         return records[entry / kGainSlots];

@@ -56,9 +56,11 @@ private:
     void ServeRoleCreation(Frame request) {
         switch (request.Id()) {
             case MsgId::kGetRoleName:
-                return Send(MSG_GET_ROLE_NAME_R{.name = RandomFreeName(world_, Parse<MSG_GET_ROLE_NAME>(request).woman != 0)});
+                return Send(
+                    MSG_GET_ROLE_NAME_R{.name = RandomFreeName(world_, Parse<MSG_GET_ROLE_NAME>(request).woman != 0)});
             case MsgId::kIsNickExist:
-                return Send(MSG_IS_NICK_EXIST_R{.result = ResultOf(IsFreeName(world_, Parse<MSG_IS_NICK_EXIST>(request).name))});
+                return Send(MSG_IS_NICK_EXIST_R{
+                    .result = ResultOf(IsFreeName(world_, Parse<MSG_IS_NICK_EXIST>(request).name))});
             case MsgId::kCreateRole:
                 return CreateRole(Parse<MSG_CREATE_ROLE>(request));
             default:

@@ -21,7 +21,8 @@ std::unique_ptr<VQData::CDataManager> LoadTables(const std::filesystem::path& co
     const std::filesystem::path folder = content / "package/data/config";
     auto tables = std::make_unique<VQData::CDataManager>();
     if (!tables->InitServer(folder)) {
-        throw std::runtime_error(fmt::format("cannot load the table {}; run ./play to bake the content again", (folder / tables->FailedFile()).string()));
+        throw std::runtime_error(fmt::format("cannot load the table {}; run ./play to bake the content again",
+                                             (folder / tables->FailedFile()).string()));
     }
     return tables;
 }
@@ -31,7 +32,8 @@ Database OpenDatabase(const std::filesystem::path& home) {
         std::filesystem::create_directories(home);
         return Database(home / "server.sqlite");
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("cannot open the saved games ({}); close any other Inkblade, or choose another --home", error.what()));
+        throw std::runtime_error(fmt::format(
+            "cannot open the saved games ({}); close any other Inkblade, or choose another --home", error.what()));
     }
 }
 
@@ -62,7 +64,8 @@ LocalServers::LocalServers(const Options& options) : parts_(std::make_unique<Par
     const auto login_session = [&parts](Link& link) { return MakeLoginSession(link, parts.accounts, parts.listing); };
     const auto game_session = [&parts](Link& link) { return parts.game.MakeSession(link); };
     if (!parts.transport.Listen(kLoginPort, login_session)) {
-        throw std::runtime_error(fmt::format("port {} of {} is in use; close the other Inkblade or inkblade-server", kLoginPort, options.address));
+        throw std::runtime_error(fmt::format("port {} of {} is in use; close the other Inkblade or inkblade-server",
+                                             kLoginPort, options.address));
     }
     std::optional<std::uint16_t> game_port = parts.transport.Listen(kUsualGamePort, game_session);
     if (!game_port) game_port = parts.transport.Listen(0, game_session);

@@ -41,7 +41,8 @@ private:
 
     void OpenChannelSession(const MSG_C2L_RQ_SEND_SID& request) {
         channel_account_ = ChannelAccountOf(request.session_id);
-        link_.Send(MSG_L2C_RQ_SEND_SID_R{.account = channel_account_, .nickname = ChannelNicknameOf(request.session_id)});
+        link_.Send(
+            MSG_L2C_RQ_SEND_SID_R{.account = channel_account_, .nickname = ChannelNicknameOf(request.session_id)});
     }
 
     void Register(const MSG_ACCOUNT_REGISTER& request) {
@@ -54,7 +55,8 @@ private:
     void ChangePassword(const MSG_ACCOUNT_MODIFY_PASSWD& request) {
         attempts_.Count();
         const Credentials credentials{EPLAT::kOwnAccount, request.account, request.old_password};
-        link_.Send(MSG_ACCOUNT_MODIFY_PASSWD_R{.result = ResultOf(accounts_.ChangePassword(credentials, request.new_password))});
+        link_.Send(MSG_ACCOUNT_MODIFY_PASSWD_R{
+            .result = ResultOf(accounts_.ChangePassword(credentials, request.new_password))});
     }
 
     Link& link_;

@@ -23,7 +23,8 @@ bool OpenOnce(World& world, Gains& gains, int& openings_left) {
     const size_t opened = std::erase_if(gains.items, [&](const auto& stack) {
         const VQData::ItemRow* goods = world.Tables().items->GetData(stack.first);
         if (!goods || !goods->opens_at_once) return false;
-        for (std::int64_t i = 0; i < stack.second && openings_left > 0; ++i, --openings_left) contents += ContentsOf(world, *goods);
+        for (std::int64_t i = 0; i < stack.second && openings_left > 0; ++i, --openings_left)
+            contents += ContentsOf(world, *goods);
         return true;
     });
     gains += contents;
@@ -106,8 +107,10 @@ Gains Unpacked(World& world, Gains gains) {
 
     const VQData::Tables& tables = world.Tables();
     for (std::int64_t* amount : {&gains.silver, &gains.gold, &gains.stamina, &gains.exp}) *amount = Capped(*amount);
-    std::erase_if(gains.items, [&](const auto& stack) { return stack.second <= 0 || !tables.items->GetData(stack.first); });
-    std::erase_if(gains.patches, [&](const auto& stack) { return stack.second <= 0 || !tables.cards->GetData(stack.first); });
+    std::erase_if(gains.items,
+                  [&](const auto& stack) { return stack.second <= 0 || !tables.items->GetData(stack.first); });
+    std::erase_if(gains.patches,
+                  [&](const auto& stack) { return stack.second <= 0 || !tables.cards->GetData(stack.first); });
     std::erase_if(gains.cards, [&](int id) { return !tables.cards->GetData(id); });
     std::erase_if(gains.books, [&](int id) { return !tables.books->GetData(id); });
     return gains;

@@ -11,8 +11,12 @@ int main(int argc, char** argv) {
     server::Options options;
     bool verbose = false;
     CLI::App app("Inkblade's login, game and update servers.", "inkblade-server");
-    app.add_option("--home", options.home, "The folder that holds the accounts and roles")->required()->type_name("DIR");
-    app.add_option("--address", options.address, "The loopback address to listen on")->capture_default_str()->type_name("A");
+    app.add_option("--home", options.home, "The folder that holds the accounts and roles")
+        ->required()
+        ->type_name("DIR");
+    app.add_option("--address", options.address, "The loopback address to listen on")
+        ->capture_default_str()
+        ->type_name("A");
     app.add_flag("--verbose", verbose, "Show the debug log");
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("inkblade-server: {}; see --help\n", error.what());
@@ -28,7 +32,8 @@ int main(int argc, char** argv) {
 
     try {
         const server::LocalServers servers(options);
-        fmt::print("Serving. To play: ./play --login-address {} --update-url {}\n", options.address, servers.UpdateUrl());
+        fmt::print("Serving. To play: ./play --login-address {} --update-url {}\n", options.address,
+                   servers.UpdateUrl());
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stop_signals, &signal);

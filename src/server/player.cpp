@@ -34,9 +34,8 @@ bool Covers(std::int64_t held, std::int64_t asked) {
 }
 
 bool Covers(const std::map<int, int>& held, const Stacks& asked) {
-    return std::ranges::all_of(asked, [&](const auto& stack) {
-        return stack.first == 0 || Covers(CountIn(held, stack.first), stack.second);
-    });
+    return std::ranges::all_of(
+        asked, [&](const auto& stack) { return stack.first == 0 || Covers(CountIn(held, stack.first), stack.second); });
 }
 
 // Returns the new count.
@@ -104,8 +103,9 @@ void Player::SendBelongings() const {
 // --- Paying and gaining ---
 
 bool Player::CanPay(const Cost& cost) const {
-    return Covers(Info().silver, cost.silver) && Covers(Info().gold, cost.gold) && Covers(Info().stamina, cost.stamina) &&
-           Covers(role_.items, cost.items) && Covers(role_.patches, cost.patches);
+    return Covers(Info().silver, cost.silver) && Covers(Info().gold, cost.gold) &&
+           Covers(Info().stamina, cost.stamina) && Covers(role_.items, cost.items) &&
+           Covers(role_.patches, cost.patches);
 }
 
 bool Player::Pay(const Cost& cost) {
@@ -224,18 +224,22 @@ void Player::AddCards(std::span<const int> template_ids) {
         added.push_back(role_.cards[card.id] = card);
     }
     SendList<MSG_CARD_ADD_R>(added);
-    if (const auto firsts = Collect(role_.card_collection, template_ids); !firsts.empty()) SendList<MSG_CARDINFO_ADD_R>(firsts);
+    if (const auto firsts = Collect(role_.card_collection, template_ids); !firsts.empty())
+        SendList<MSG_CARDINFO_ADD_R>(firsts);
 }
 
 void Player::AddBooks(std::span<const int> template_ids) {
     if (template_ids.empty()) return;
     std::vector<_BOOK> added;
     for (const int template_id : template_ids) {
-        const _BOOK book{.id = ++role_.last_id, .template_id = template_id, .level = Tables().books->GetData(template_id)->start_level};
+        const _BOOK book{.id = ++role_.last_id,
+                         .template_id = template_id,
+                         .level = Tables().books->GetData(template_id)->start_level};
         added.push_back(role_.books[book.id] = book);
     }
     SendList<MSG_BOOK_ADD_R>(added);
-    if (const auto firsts = Collect(role_.book_collection, template_ids); !firsts.empty()) SendList<MSG_BOOKINFO_ADD_R>(firsts);
+    if (const auto firsts = Collect(role_.book_collection, template_ids); !firsts.empty())
+        SendList<MSG_BOOKINFO_ADD_R>(firsts);
 }
 
 int Player::ItemCount(int item_id) const {
@@ -276,8 +280,14 @@ void Player::RemoveBook(int id) {
 
 // --- Things to claim later ---
 
-void Player::SendMail(std::string_view sender, std::string_view title, std::string_view body, std::span<const int> gift_ids) {
-    Mail mail{.owner_id = Id(), .id = ++role_.last_id, .title = title, .body = body, .sender = sender, .send_time = static_cast<int>(VQLib::Now())};
+void Player::SendMail(std::string_view sender, std::string_view title, std::string_view body,
+                      std::span<const int> gift_ids) {
+    Mail mail{.owner_id = Id(),
+              .id = ++role_.last_id,
+              .title = title,
+              .body = body,
+              .sender = sender,
+              .send_time = static_cast<int>(VQLib::Now())};
     std::ranges::copy(gift_ids | std::views::take(mail.gift_ids.size()), mail.gift_ids.begin());
     role_.mails[mail.id] = mail;
     if (role_.mails.size() > kMailboxSize) role_.mails.erase(role_.mails.begin());

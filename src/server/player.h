@@ -91,7 +91,8 @@ public:
     // --- Things to claim later ---
 
     // A full mailbox loses its oldest mail. The gift ids are rows of the gift table; five fit.
-    void SendMail(std::string_view sender, std::string_view title, std::string_view body, std::span<const int> gift_ids = {});
+    void SendMail(std::string_view sender, std::string_view title, std::string_view body,
+                  std::span<const int> gift_ids = {});
     void OfferReward(VQMSG::RewardType type, int reward_id, int amount);
 
 private:

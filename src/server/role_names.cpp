@@ -32,7 +32,8 @@ bool HasForbiddenWord(const VQData::Tables& tables, std::string_view name) {
 
 bool IsFreeName(World& world, std::string_view name) {
     const VQData::Tables& tables = world.Tables();
-    return IsWellFormed(name) && !HasForbiddenWord(tables, name) && !tables.robots->GetDataByNick(name) && !world.Store().IdOfName(name);
+    return IsWellFormed(name) && !HasForbiddenWord(tables, name) && !tables.robots->GetDataByNick(name) &&
+           !world.Store().IdOfName(name);
 }
 
 std::string RandomFreeName(World& world, bool woman) {

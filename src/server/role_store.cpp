@@ -9,7 +9,9 @@
 namespace server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Feats, recruits, arena_wins, best_arena_rank)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Role, info, cards, books, items, patches, card_collection, book_collection, vip_level, stages, mails, rewards, feats, created, day, stamina_time, last_id)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Role, info, cards, books, items, patches, card_collection,
+                                                book_collection, vip_level, stages, mails, rewards, feats, created, day,
+                                                stamina_time, last_id)
 
 namespace {
 
@@ -30,7 +32,8 @@ std::string ToHex(std::span<const std::byte> bytes) {
 
 void FromHex(std::string_view hex, std::span<std::byte> bytes) {
     auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-    if (hex.size() != bytes.size() * 2 || sodium_hex2bin(out, bytes.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr) != 0) {
+    if (hex.size() != bytes.size() * 2 ||
+        sodium_hex2bin(out, bytes.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr) != 0) {
         throw std::runtime_error("a saved record is damaged");
     }
 }
@@ -49,7 +52,8 @@ RoleStore::RoleStore(Database& database) : database_(database) {
 
 int RoleStore::Add(int account_id, std::string_view name) {
     return FirstId(database_.Query("INSERT INTO roles SELECT IFNULL(MAX(id) + 1, ?), ?, ?, '' FROM roles RETURNING id",
-                                   {kFirstRoleId, account_id, name})).value();
+                                   {kFirstRoleId, account_id, name}))
+        .value();
 }
 
 std::optional<int> RoleStore::IdOfAccount(int account_id) {
@@ -62,7 +66,8 @@ std::optional<int> RoleStore::IdOfName(std::string_view name) {
 
 std::vector<int> RoleStore::Ids() {
     std::vector<int> ids;
-    for (const Database::Row& row : database_.Query("SELECT id FROM roles ORDER BY id")) ids.push_back(std::stoi(row[0]));
+    for (const Database::Row& row : database_.Query("SELECT id FROM roles ORDER BY id"))
+        ids.push_back(std::stoi(row[0]));
     return ids;
 }
 
@@ -101,7 +106,8 @@ void RoleStore::SaveAreas(int owner, AreaStates& areas) {
 void RoleStore::AddFeedback(int role_id, std::string_view text) {
     database_.Query("INSERT INTO feedback (role_id, time, text) VALUES (?, ?, ?)", {role_id, VQLib::Now(), text});
     database_.Query(
-        "DELETE FROM feedback WHERE id IN (SELECT id FROM feedback WHERE role_id = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        "DELETE FROM feedback WHERE id IN (SELECT id FROM feedback WHERE role_id = ? ORDER BY id DESC LIMIT -1 OFFSET "
+        "?)",
         {role_id, kFeedbackKeptPerRole});
 }
 

@@ -10,7 +10,11 @@ namespace server {
 using namespace VQMSG;
 
 World::World(const VQData::CDataManager& tables, Database& database, std::int64_t seed)
-    : tables_(tables), database_(database), store_(database), random_(seed), areas_(store_.LoadAreas(RoleStore::kWorld)) {}
+    : tables_(tables),
+      database_(database),
+      store_(database),
+      random_(seed),
+      areas_(store_.LoadAreas(RoleStore::kWorld)) {}
 
 Player* World::Find(int role_id) {
     auto found = players_.find(role_id);

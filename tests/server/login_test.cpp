@@ -23,7 +23,10 @@ using VQLib::Md5Of;
 class LoginTest : public ServerTest {
 protected:
     int Register(EPLAT type, std::string_view account, std::string_view digest) {
-        return ConnectToLogin().Ask<MSG_ACCOUNT_REGISTER_R>(MSG_ACCOUNT_REGISTER{.login_type = type, .account = account, .password = digest}).result;
+        return ConnectToLogin()
+            .Ask<MSG_ACCOUNT_REGISTER_R>(
+                MSG_ACCOUNT_REGISTER{.login_type = type, .account = account, .password = digest})
+            .result;
     }
 
     ScriptedClient& LogIn(EPLAT type, std::string_view account, std::string_view digest = "") {
@@ -54,7 +57,8 @@ TEST_F(LoginTest, TheLoginServerGivesNoticesAndTheWayToTheGameServer) {
 
 TEST_F(LoginTest, AChannelSessionLeadsToANewRoleInTheGame) {
     ScriptedClient& login = ConnectToLogin();
-    const auto channel = login.Ask<MSG_L2C_RQ_SEND_SID_R>(MSG_C2L_RQ_SEND_SID{.platform = EPLAT::kZv, .session_id = "abc"});
+    const auto channel =
+        login.Ask<MSG_L2C_RQ_SEND_SID_R>(MSG_C2L_RQ_SEND_SID{.platform = EPLAT::kZv, .session_id = "abc"});
     const std::string digest = Md5Of(channel.account);
     const MSG_ACCOUNT_REGISTER registration{.login_type = EPLAT::kZv, .account = channel.account, .password = digest};
     EXPECT_EQ(login.Ask<MSG_ACCOUNT_REGISTER_R>(registration).result, kSuccess);
@@ -91,7 +95,8 @@ TEST_F(LoginTest, AnOwnAccountRegistersOnceAndChangesItsPassword) {
     EXPECT_FALSE(LetsIn("wanderer", "other"));
 
     const auto change = [this](std::string_view old_password) {
-        const MSG_ACCOUNT_MODIFY_PASSWD request{.account = "wanderer", .old_password = Md5Of(old_password), .new_password = Md5Of("secret2")};
+        const MSG_ACCOUNT_MODIFY_PASSWD request{
+            .account = "wanderer", .old_password = Md5Of(old_password), .new_password = Md5Of("secret2")};
         return ConnectToLogin().Ask<MSG_ACCOUNT_MODIFY_PASSWD_R>(request).result;
     };
     EXPECT_NE(change("other"), kSuccess);
@@ -117,7 +122,8 @@ TEST_F(LoginTest, GuessingPasswordsEndsTheConnection) {
 TEST_F(LoginTest, ARoleNeedsAFreeAndDecentName) {
     Play("Swordsman");
     ScriptedClient& client = LogIn(EPLAT::kDevice, "some device");
-    for (const char* name : {"", "swordsMAN", "a b", "a%s", "tab\t", "\xff\xfe", "😀", "一二三四五六七八九", "seventeenletters1"}) {
+    for (const char* name :
+         {"", "swordsMAN", "a b", "a%s", "tab\t", "\xff\xfe", "😀", "一二三四五六七八九", "seventeenletters1"}) {
         EXPECT_NE(client.Ask<MSG_IS_NICK_EXIST_R>(MSG_IS_NICK_EXIST{.name = name}).result, kSuccess) << name;
         EXPECT_NE(client.Ask<MSG_CREATE_ROLE_R>(MSG_CREATE_ROLE{.job = 3, .name = name}).result, kSuccess) << name;
     }
@@ -165,8 +171,15 @@ TEST_F(LoginTest, AMalformedFrameDropsItsSenderAndHarmsNothingElse) {
         {"length above the limit", [&](auto& client) { return with_byte(client, offsetof(_PXNET, length) + 1, 0x30); }},
         {"not encoded", [&](auto& client) { return with_byte(client, offsetof(_PXNET, encoded), 0); }},
         {"wrong check word", [&](auto& client) { return with_byte(client, offsetof(_PXNET, check), 0); }},
-        {"short body", [&](auto& client) { return client.Encode({request.header.frame, Frame(request).Body().first(7)}); }},
-        {"out of sequence", [&](auto& client) { client.Encode(request); return client.Encode(request); }},
+        {"short body",
+         [&](auto& client) {
+             return client.Encode({request.header.frame, Frame(request).Body().first(7)});
+         }},
+        {"out of sequence",
+         [&](auto& client) {
+             client.Encode(request);
+             return client.Encode(request);
+         }},
     };
 
     ScriptedClient& bystander = Play("旁观者");
@@ -202,7 +215,8 @@ TEST_F(LoginTest, AStartThatFailsSaysWhy) {
     const auto expect_failure = [this](const auto& change, const char* reason) {
         server::Options options = DefaultOptions();
         change(options);
-        EXPECT_THAT([&] { server::LocalServers second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_THAT([&] { server::LocalServers second(options); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     };
     expect_failure([](auto&) {}, "close any other Inkblade");
     expect_failure([&](auto& options) { options.home = elsewhere.Path(); }, "port 6521");

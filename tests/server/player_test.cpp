@@ -44,7 +44,8 @@ TEST_F(PlayerTest, PayingIsAllOrNothing) {
     EXPECT_THAT(client.Ids(), IsEmpty());
 
     Edit(client, [&](Player& player) {
-        EXPECT_TRUE(player.Pay({.gold = before.gold, .items = {{item_id::kInnerEnergy, player.ItemCount(item_id::kInnerEnergy)}, {0, 0}}}));
+        EXPECT_TRUE(player.Pay({.gold = before.gold,
+                                .items = {{item_id::kInnerEnergy, player.ItemCount(item_id::kInnerEnergy)}, {0, 0}}}));
     });
     EXPECT_THAT(client.Ids(), ElementsAre(MsgId::kGoldR, MsgId::kItemUpdateR));
     EXPECT_EQ(client.Last<MSG_GOLD_R>().change, -before.gold);
@@ -53,11 +54,16 @@ TEST_F(PlayerTest, PayingIsAllOrNothing) {
 
 TEST_F(PlayerTest, AnAwardSendsItsUpdatesAndThenShowsWhatArrived) {
     ScriptedClient& client = Play();
-    const server::Gains gains{.silver = INT64_MAX, .items = {{item_id::kEnergyGourd, 2}, {404, 1}}, .patches = {{kCard, 3}}, .cards = {kCard, 404}, .books = {kBook}};
+    const server::Gains gains{.silver = INT64_MAX,
+                              .items = {{item_id::kEnergyGourd, 2}, {404, 1}},
+                              .patches = {{kCard, 3}},
+                              .cards = {kCard, 404},
+                              .books = {kBook}};
     Edit(client, [&](Player& player) { player.Award(GainKind::kMail, gains); });
 
-    EXPECT_THAT(client.Ids(), ElementsAre(MsgId::kMoneyR, MsgId::kItemUpdateR, MsgId::kPatchAddR, MsgId::kCardAddR, MsgId::kCardInfoAddR,
-                                          MsgId::kBookAddR, MsgId::kBookInfoAddR, MsgId::kGetDataR));
+    EXPECT_THAT(client.Ids(),
+                ElementsAre(MsgId::kMoneyR, MsgId::kItemUpdateR, MsgId::kPatchAddR, MsgId::kCardAddR,
+                            MsgId::kCardInfoAddR, MsgId::kBookAddR, MsgId::kBookInfoAddR, MsgId::kGetDataR));
     EXPECT_EQ(client.Last<MSG_MONEY_R>().total, server::kMaxAmount);
     const auto record = client.Last<MSG_GET_DATA_R>();
     EXPECT_EQ(record.kind, GainKind::kMail);
@@ -176,8 +182,10 @@ TEST_F(PlayerTest, WorkThatFailsHalfWayLeavesNoTraceAndTellsTheClientNothing) {
 TEST_F(PlayerTest, AGiftCodeWorksOnceForEachRole) {
     using Reply = MSG_REP_CDKEY_EXCHANGE;
     ScriptedClient& client = Play();
-    const std::pair<const char*, int> cases[] = {
-        {"inkblade", kSuccess}, {"INKBLADE", Reply::kAlreadyUsed}, {"NOSUCH00", Reply::kUnknownCode}, {"SHIJIAN1", Reply::kExpired}};
+    const std::pair<const char*, int> cases[] = {{"inkblade", kSuccess},
+                                                 {"INKBLADE", Reply::kAlreadyUsed},
+                                                 {"NOSUCH00", Reply::kUnknownCode},
+                                                 {"SHIJIAN1", Reply::kExpired}};
     for (const auto& [code, result] : cases) {
         EXPECT_EQ(client.Ask<Reply>(MSG_CDKEY_EXCHANGE{.code = code}).result, result) << code;
         EXPECT_EQ(client.All<MSG_GET_DATA_R>().size(), result == kSuccess ? 1u : 0u) << code;
@@ -189,7 +197,8 @@ TEST_F(PlayerTest, FeedbackIsKeptWhenItIsTheSendersOwn) {
     ScriptedClient& client = Play();
     EXPECT_NE(client.Ask<MSG_FEEDBACK_R>(MSG_FEEDBACK{.role_id = 5, .text = "冒名"}).result, kSuccess);
     EXPECT_NE(client.Ask<MSG_FEEDBACK_R>(MSG_FEEDBACK{.role_id = client.role_id}).result, kSuccess);
-    EXPECT_EQ(client.Ask<MSG_FEEDBACK_R>(MSG_FEEDBACK{.role_id = client.role_id, .text = "好玩'); --"}).result, kSuccess);
+    EXPECT_EQ(client.Ask<MSG_FEEDBACK_R>(MSG_FEEDBACK{.role_id = client.role_id, .text = "好玩'); --"}).result,
+              kSuccess);
     Restart();
     EXPECT_THAT(VQLib::ReadFile(home_ / "server.sqlite").value(), HasSubstr("好玩'); --"));
 }

@@ -16,7 +16,8 @@ using namespace VQMSG;
 
 ScriptedClient::ScriptedClient(server::LocalServers& servers, std::uint16_t port)
     : servers_(servers), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    const sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(OwnLoopbackAddress().c_str())}};
+    const sockaddr_in peer{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(OwnLoopbackAddress().c_str())}};
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&peer), sizeof(peer)), 0);
@@ -126,7 +127,8 @@ ScriptedClient& ServerTest::Play(const std::string& name) {
     const std::string account = server::ChannelAccountOf(session);
     ScriptedClient& client = ConnectToGame();
     client.role_id = role_ids_[name];
-    client.Ask<MSG_ENTER_MAIN_R>(MSG_ACCOUNT_LOGIN{.login_type = EPLAT::kZv, .account = account, .password = VQLib::Md5Of(account)});
+    client.Ask<MSG_ENTER_MAIN_R>(
+        MSG_ACCOUNT_LOGIN{.login_type = EPLAT::kZv, .account = account, .password = VQLib::Md5Of(account)});
     return client;
 }
 

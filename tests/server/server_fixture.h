@@ -54,7 +54,8 @@ public:
     template <VQMSG::Message M>
     M Last() {
         const std::vector<M> messages = All<M>();
-        if (messages.empty()) throw std::runtime_error(fmt::format("no message {} arrived", static_cast<int>(VQMSG::kIdOf<M>)));
+        if (messages.empty())
+            throw std::runtime_error(fmt::format("no message {} arrived", static_cast<int>(VQMSG::kIdOf<M>)));
         return messages.back();
     }
     void Forget();
