@@ -1,0 +1,84 @@
+#include "ui/nodes/battle_card_node.h"
+
+#include <fmt/format.h>
+
+#include "data/book_tables.h"
+#include "data/data_manager.h"
+
+namespace VQScene {
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr std::string_view kDigitSheet = "data/scene/images/font/battleSmallNum.plist";
+constexpr std::string_view kPlainDigits = BattleCardMember::kPlainDigits;
+constexpr std::string_view kLeadershipDigits = "cardsS-%d.png";
+constexpr engine::Point kCentre{0.5, 0.5};
+
+}  // namespace
+
+CBattleCardNode::CBattleCardNode() : CardNode(0) {
+    LoadLayout("cardItemLayerNewBattle");
+}
+
+void CBattleCardNode::addChild(Node* child, int z_order, int tag) {
+    if (!child) return;
+    child->setIgnoresAnchor(false);
+    child->setAnchor(kCentre);
+    if (GetNode()) child->setPosition(GetNode()->anchorInPoints());
+    CardNode::addChild(child, z_order, tag);
+}
+
+void CBattleCardNode::SetHp(int hp) {
+    ShowNumber({kHpTag, {22.5, 13}}, {kDigitSheet, member_ ? member_->GetHPNumIMGName() : kPlainDigits}, hp);
+}
+
+void CBattleCardNode::SetAttack(int attack) {
+    ShowNumber({kAttackTag, {115, 13}}, {kDigitSheet, member_ ? member_->GetAPNumIMGName(attack) : kPlainDigits},
+               attack);
+}
+
+void CBattleCardNode::SetLeader(int leadership) {
+    ShowNumber({.tag = kLeadershipTag, .position = {77.6, 10}, .centred = false}, {kDigitSheet, kLeadershipDigits},
+               leadership);
+}
+
+void CBattleCardNode::SetLv(int level) {
+    ShowNumber({kLevelTag, {120.5, 158}}, {kDigitSheet, kPlainDigits}, level);
+}
+
+void CBattleCardNode::AddBuff(int buff_id, float delay) {
+    const auto* row = GetData().effects->GetData(buff_id);
+    if (!row || !GetNode()) return;
+    RemoveBuff(buff_id);
+    const std::string sheet = fmt::format("data/scene/images/effect/buff-{}.plist", row->animation);
+    Node* picture = InitFrameAnim(GetNode(), sheet, {.delay = 0.05f, .repeat = true});
+    buffs_[buff_id] = {picture, row->rounds};
+    if (!picture) return;
+
+    picture->setPosition(GetNode()->contentSize().center());
+    if (delay > 0) {
+        picture->setVisible(false);
+        picture->runAction(act::sequence({act::wait(delay), act::show()}));
+    }
+}
+
+void CBattleCardNode::RemoveBuff(int buff_id) {
+    const auto buff = buffs_.extract(buff_id);
+    if (buff && buff.mapped().picture) buff.mapped().picture->removeFromParent();
+}
+
+void CBattleCardNode::UpdateBuff() {
+    std::vector<int> spent;
+    for (auto& [buff_id, buff] : buffs_) {
+        if (buff.rounds_left <= 1) {
+            spent.push_back(buff_id);
+        } else {
+            --buff.rounds_left;
+        }
+    }
+    for (int buff_id : spent) RemoveBuff(buff_id);
+}
+
+}  // namespace VQScene

@@ -1,0 +1,30 @@
+// How a reward looks, wherever one is shown: its name, its quality and its icon.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/sprite.h"
+#include "state/reward_or_drop.h"
+
+namespace VQUi {
+
+// Laid over a card's head, it makes it a fragment.
+inline constexpr std::string_view kCrackPicture = "data/scene/lyoResources/background/crack.png";
+
+struct RewardLook {
+    std::string name;
+    int quality = 0;  // The stars of a card or book; 1 for money and plain amounts; 0 for goods, which have no frame.
+};
+
+// Nothing for a reward that the tables do not know.
+std::optional<RewardLook> DescribeReward(const RewardOrDrop& reward);
+
+// Puts the icon into the placeholder, about 100 points wide whatever its kind. A plain amount has none.
+engine::Sprite* SetRewardIcon(engine::Node* parent, int tag, const RewardOrDrop& reward);
+
+// Fills the usual slot: icon 600, the five or six quality frames from 300 on, and name and count in label 400.
+// The slot of an unknown reward is left empty, and the result is false.
+bool FillRewardSlot(engine::Node* slot, const RewardOrDrop& reward);
+
+}  // namespace VQUi
