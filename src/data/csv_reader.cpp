@@ -153,6 +153,12 @@ std::optional<TimeOfDay> CCSVReader::ReadTimer(Separator separator) {
     return time;
 }
 
+int CCSVReader::LineOfCellAfter(size_t position) const {
+    const size_t cell = bytes_.find_first_not_of(kSpace, position);
+    if (cell == std::string::npos) return 0;
+    return 1 + static_cast<int>(std::ranges::count(std::string_view(bytes_).substr(0, cell), '\n'));
+}
+
 std::optional<std::string> CCSVReader::ReadQuoted() {
     std::string text;
     for (++position_; position_ < bytes_.size(); ++position_) {

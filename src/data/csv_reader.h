@@ -47,6 +47,10 @@ public:
     // A text cell of the form hours:minutes:seconds.
     std::optional<TimeOfDay> ReadTimer(Separator separator);
 
+    size_t Position() const { return position_; }
+    // The line, from 1, of the first cell at or after a position; 0 when the file holds no more.
+    int LineOfCellAfter(size_t position) const;
+
 private:
     template <class Integer>
     std::optional<Integer> ReadInteger(Separator separator);

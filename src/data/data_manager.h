@@ -130,6 +130,8 @@ public:
     bool InitServer(const std::string& directory = "./config");
     // After a load that failed: the name of the file at fault.
     std::string_view FailedFile() const { return failed_file_; }
+    // In the order of loading.
+    const std::vector<std::unique_ptr<Table>>& AllTables() const { return tables_; }
 
     // Makes every table, empty.
     void ConstruchtObjects();
@@ -144,7 +146,7 @@ private:
     Class* Add();
 
     std::string directory_;
-    std::vector<std::unique_ptr<Table>> tables_;  // In the order of loading.
+    std::vector<std::unique_ptr<Table>> tables_;
     std::unique_ptr<CFormula> formula_;
     CDataFightMap* stages_to_link_ = nullptr;
     CDataRobot* robots_to_link_ = nullptr;

@@ -86,7 +86,13 @@ public:
     bool IsReadable() const { return readable_ && !refused_; }
 
     // Reads the first column, which only numbers the lines.
-    void BeginRow() { Cells(kSpare); }
+    void BeginRow() {
+        row_start_ = cells_.Position();
+        Cells(kSpare);
+    }
+
+    // The first line that gave no row, or 0 when none is left.
+    int UnreadLine() const { return cells_.LineOfCellAfter(IsReadable() ? cells_.Position() : row_start_); }
 
     // Hands each complete row to `keep`. False when a row was refused.
     template <class Row, class ReadRow, class Keep>
@@ -179,6 +185,7 @@ private:
     VQLib::CCSVReader& cells_;
     std::string tag_;
     std::string count_label_;
+    size_t row_start_ = 0;
     bool readable_ = true;
     bool refused_ = false;
 };

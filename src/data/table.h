@@ -29,6 +29,9 @@ public:
     virtual bool Init(const std::string& directory, const FetchFunction& fetch);
     virtual void Release() = 0;
     const char* FileName() const { return file_name_; }
+    // A row that cannot be read ends a table without failing it. This is the line at which the last `Init` stopped,
+    // or 0 when it took the whole file.
+    int UnreadLine() const { return unread_line_; }
 
 protected:
     explicit Table(const char* file_name) : file_name_(file_name) {}
@@ -37,6 +40,7 @@ private:
     virtual bool Load(RowReader& in) = 0;
 
     const char* file_name_;
+    int unread_line_ = 0;
 };
 
 // Rows by key. `GetData()` gives them all, in ascending order of key.
