@@ -57,6 +57,10 @@ class Catalog:
             fail(caller(), f"there is no table {name}")
         return self._tables[name].records()
 
+    def rows(self):
+        """The rows of all tables."""
+        return [row for table in self._tables.values() for row in table.records()]
+
     def picture(self, name, width, height, draw, /, *args, **options):
         """A picture by `draw(c, width, height, *args, **options)`.
 

@@ -5,7 +5,7 @@ from art.ui.finish import named
 
 DIGITS = "0123456789"
 FONTS = "images/font/"
-SHOP_TABLES = ("goods.csv",)
+PRICE_COLUMNS = {"price", "gold_price"}
 BATTLE_WORDS = {"back": "格挡", "run": "闪避", "beat": "暴击", "jian": "克剑", "gun": "克棍", "zhang": "克掌", "dao": "克刀",
                 "qimen": "克奇"}
 
@@ -64,5 +64,5 @@ def declare(catalog):
 
     catalog.bitmap_font("lyoResources/MainNewVipCount.fnt", DIGITS, 22, 36, glyph, "ffd24a", 32, overlap=3)
     catalog.bitmap_font(FONTS + "number.fnt", DIGITS + "+-/%x:.", 30, 50, glyph, "gold", 44, overlap=4)
-    names = "".join(row["name"] for table in SHOP_TABLES for row in catalog.table(table))
-    catalog.bitmap_font(FONTS + "name.fnt", sorted({*names, *DIGITS}), name_width, 38, glyph, "gold", 27, overlap=5)
+    names = "".join(row.get("name", "") for row in catalog.rows() if row.keys() & PRICE_COLUMNS)
+    catalog.bitmap_font(FONTS + "name.fnt", sorted({*names, *DIGITS, *"VIP "}), name_width, 38, glyph, "gold", 27, overlap=5)
