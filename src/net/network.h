@@ -52,6 +52,8 @@ public:
     State GetState() const { return state_; }
     // Bytes queued that the socket has not taken yet.
     size_t PendingBytes() const { return send_fill_; }
+    // Bytes received that are not handed out yet.
+    size_t HeldBytes() const { return unparsed_.size(); }
     std::uint64_t QueuedTotal() const { return queued_total_; }
     std::uint64_t ReceivedTotal() const { return received_total_; }
 

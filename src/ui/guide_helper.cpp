@@ -120,11 +120,14 @@ void GuideHelper::HideTaskLayer(int task, Node* parent, int tag, bool hide) {
     if (task < 0 || task == CVQPublic::GetTaskId()) CUiHelper::VisableNode(parent, tag, !hide);
 }
 
+void GuideHelper::EndGuide(Node* parent) {
+    for (int tag = kFirstOverlay; parent && parent->childByTag(tag); ++tag) parent->childByTag(tag)->setVisible(false);
+    CVQPublic::SetTaskId(guide_task::kDone);
+}
+
 void GuideHelper::SkipGuide(Node* parent, std::initializer_list<int> overlay_tags) {
     for (int tag : overlay_tags) CUiHelper::VisableNode(parent, tag, false);
-    for (int tag = kFirstOverlay; parent && parent->childByTag(tag); ++tag) parent->childByTag(tag)->setVisible(false);
-
-    CVQPublic::SetTaskId(guide_task::kDone);
+    EndGuide(parent);
     for (auto set_step : {CVQPublic::SetTaskStep1, CVQPublic::SetTaskStep2, CVQPublic::SetTaskStep4,
                           CVQPublic::SetTaskStep5, CVQPublic::SetTaskStep6, CVQPublic::SetTaskStep3_1,
                           CVQPublic::SetTaskStep3_2, CVQPublic::SetTaskStep3_3, CVQPublic::SetTaskStep3_4,

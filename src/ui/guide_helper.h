@@ -23,7 +23,9 @@ public:
     static void ChangeTaskId(int from, int to);
     // Hides or shows an overlay during `task`; a negative task stands for any.
     static void HideTaskLayer(int task, engine::Node* parent, int tag, bool hide = true);
-    // Ends the guide, and hides the parent's overlays with these tags and those from `kFirstOverlay` on.
+    // Ends the guide, and hides the parent's overlays from `kFirstOverlay` on.
+    static void EndGuide(engine::Node* parent);
+    // The same, and also hides the overlays with these tags and clears the step flags.
     static void SkipGuide(engine::Node* parent, std::initializer_list<int> overlay_tags = {});
 };
 

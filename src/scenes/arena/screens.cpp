@@ -1,0 +1,8 @@
+// The screens of the arena.
+#include "scenes/core/screen_table.h"
+
+namespace VQScene {
+
+void AddArenaScreens(ScreenTable&) {}
+
+}  // namespace VQScene

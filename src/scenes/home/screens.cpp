@@ -1,0 +1,8 @@
+// The screens of home.
+#include "scenes/core/screen_table.h"
+
+namespace VQScene {
+
+void AddHomeScreens(ScreenTable&) {}
+
+}  // namespace VQScene

@@ -1,0 +1,8 @@
+// The screens of mail and friends.
+#include "scenes/core/screen_table.h"
+
+namespace VQScene {
+
+void AddSocialScreens(ScreenTable&) {}
+
+}  // namespace VQScene
