@@ -14,7 +14,8 @@ namespace {
 double MillisecondsToLoad(int row_count) {
     std::string file = "a\r\nb\r\nc\r\nd\r\n";
     for (int id = 1; id <= row_count; ++id) {
-        file += fmt::format("{0},{0},叫花鸡,light,{0},0,500,25,荷叶裹泥，香透十里。,1,1,5,3,0,20,0,0,0,0,0,0,2\r\n", id);
+        file +=
+            fmt::format("{0},{0},叫花鸡,light,{0},0,500,25,荷叶裹泥，香透十里。,1,1,5,3,0,20,0,0,0,0,0,0,2\r\n", id);
     }
     const test::TempFolder folder;
     VQData::CDataItem goods;

@@ -54,8 +54,9 @@ TEST(CsvReader, TheLastTextOfALineMayHoldCommas) {
 }
 
 TEST(CsvReader, ReadsNumbers) {
-    CCSVReader reader = ReaderOf("\r\n +5,-6,99999999999,-99999999999999999999999,4000000000,-5000000000,"
-                                 "18446744073709551615,-.5,+1e2\r\n1.5,2");
+    CCSVReader reader = ReaderOf(
+        "\r\n +5,-6,99999999999,-99999999999999999999999,4000000000,-5000000000,"
+        "18446744073709551615,-.5,+1e2\r\n1.5,2");
     for (const int number : {5, -6, INT_MAX, INT_MIN}) EXPECT_EQ(reader.ReadINT(kComma), number);
     EXPECT_EQ(reader.ReadUINT(kComma), 4000000000U);
     EXPECT_EQ(reader.ReadLLONG(kComma), -5000000000);

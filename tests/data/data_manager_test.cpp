@@ -66,7 +66,9 @@ TEST_F(Client, FailsWhenAStageHasNoChapter) {
 }
 
 TEST_F(Client, ReloadsTheChessLevelsFromWhereTheyCame) {
-    const auto level = [](int target) { return fmt::format("0,1,0,n,d,{}t,0,0,0,0,{},0,0,0,2,3,{}0\n", Zeros(5), target, Zeros(4)); };
+    const auto level = [](int target) {
+        return fmt::format("0,1,0,n,d,{}t,0,0,0,0,{},0,0,0,2,3,{}0\n", Zeros(5), target, Zeros(4));
+    };
     Download("chessnode.csv", level(100));
     ASSERT_TRUE(Start());
     Download("chessnode.csv", level(200));
@@ -87,7 +89,8 @@ protected:
         Download("level_cards.csv", "0,1,10,0,0,0,0,0\n0,2,20,0,0,0,0,0\n0,3,40,0,0,0,0,0\n");
         Download("cards_factor.csv", "0,1,100,0.5,50,2,9,7,0.25\n");
         Download("mastercard_base.csv", "0,1,100,400,10,0.5,0.25,9,2,0,0,m,f\n0,6,200,800,30,0,0,20,2,0,0,m,f\n");
-        Download("meridians.csv", "0,1,g,n,1,1,15,50,1,2,3,7,4,5,1,2,0,0,0,0\n0,1,g,n,2,1,0,0,0,0,0,0,0,0,9,0,9,0,0,0\n");
+        Download("meridians.csv",
+                 "0,1,g,n,1,1,15,50,1,2,3,7,4,5,1,2,0,0,0,0\n0,1,g,n,2,1,0,0,0,0,0,0,0,0,9,0,9,0,0,0\n");
         ASSERT_TRUE(Start());
     }
 };

@@ -189,8 +189,9 @@ TEST(Catalogues, ListsLeaveOutWhatTheyShould) {
 TEST(Boxes, DrawEachOutcomeByItsWeight) {
     const auto& data = test::ShippedTables();
     CDataBoxInfo boxes;
-    ASSERT_TRUE(LoadRows(boxes, "0,1,0,box,0,0,1000,0,0,0, 0,0,0,1000,0,0, 0,1000,0,0,0,0,"
-                                "1000,9,3, 1000,5,5, 1000,2,2, 1,1\n"));
+    ASSERT_TRUE(LoadRows(boxes,
+                         "0,1,0,box,0,0,1000,0,0,0, 0,0,0,1000,0,0, 0,1000,0,0,0,0,"
+                         "1000,9,3, 1000,5,5, 1000,2,2, 1,1\n"));
     VQLib::Random48 random(1);
     std::map<std::string, int> seen;
     std::set<int> silver;
@@ -203,7 +204,9 @@ TEST(Boxes, DrawEachOutcomeByItsWeight) {
         if (draw.item) ++seen[fmt::format("{} of draw value {}", draw.item_count, draw.item->draw_value)];
         if (draw.silver) silver.insert(draw.silver);
     }
-    const auto a_tenth = [](const char* name) { return testing::Pair(name, testing::AllOf(testing::Gt(400), testing::Lt(600))); };
+    const auto a_tenth = [](const char* name) {
+        return testing::Pair(name, testing::AllOf(testing::Gt(400), testing::Lt(600)));
+    };
     EXPECT_THAT(seen, ElementsAre(a_tenth("2 of draw value 1"), a_tenth("5 stamina"), a_tenth("book of 2"),
                                   a_tenth("card of 3"), a_tenth("shard of 4")));
     EXPECT_THAT(silver, ElementsAre(3, 4, 5, 6, 7, 8));
@@ -224,7 +227,8 @@ TEST(Stages, BelongToNormalChaptersOnly) {
     EXPECT_EQ(chapters.GetKeyByFightId(7), 0);
     EXPECT_TRUE(chapters.IsSpecialMap(2));
     EXPECT_EQ(chapters.IsSpecialMapCanEnter(2), 7);
-    for (const int key : {0, 4, INT_MIN}) EXPECT_FALSE(chapters.IsSpecialMap(key) || chapters.IsSpecialMapCanEnter(key));
+    for (const int key : {0, 4, INT_MIN})
+        EXPECT_FALSE(chapters.IsSpecialMap(key) || chapters.IsSpecialMapCanEnter(key));
 
     ASSERT_TRUE(LoadRows(stages, Stage(7, 3, 1)));
     EXPECT_FALSE(stages.Link(chapters));
@@ -300,7 +304,8 @@ TEST(Exports, ANickCannotLeaveItsSqlLiteral) {
     CDataRobot robots;
     ASSERT_TRUE(LoadRows(robots, "0,9,t,o'k\\,1,2,3,4,5,6,7\n"));
     ASSERT_TRUE(robots.Out(folder / "robots.sql"));
-    EXPECT_EQ(VQLib::ReadFile(folder / "robots.sql"), "call sp_robot_add(9,'o''k\\\\',1,2,3,4,5," + Zeros(47) + "0);\r\n");
+    EXPECT_EQ(VQLib::ReadFile(folder / "robots.sql"),
+              "call sp_robot_add(9,'o''k\\\\',1,2,3,4,5," + Zeros(47) + "0);\r\n");
     EXPECT_FALSE(robots.Out(folder / "robots.sql" / "below a file"));
 }
 
@@ -308,8 +313,9 @@ TEST(Exports, ThePictureListHasALineForEachPicture) {
     const test::TempFolder folder;
     ASSERT_TRUE(test::ShippedTables().cards->InitRes("hero", "cards", "cardsmall", folder / "resid.csv"));
     const std::string names = "id,heroid,lcardid,scardid\r\n";
-    EXPECT_THAT(VQLib::ReadFile(folder / "resid.csv").value(),
-                testing::StartsWith(names + "int,int,int,int\r\n" + names + names + "1001101,1001101,1001101,1001101\r\n"));
+    EXPECT_THAT(
+        VQLib::ReadFile(folder / "resid.csv").value(),
+        testing::StartsWith(names + "int,int,int,int\r\n" + names + names + "1001101,1001101,1001101,1001101\r\n"));
 }
 
 }  // namespace

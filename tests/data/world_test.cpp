@@ -122,7 +122,8 @@ TEST_F(World, GoodsAndRewardsNameWhatExists) {
         for (int star = 1; star <= kMaxStar; ++star) {
             const bool draws_card = box.card_weights[star - 1] > 0 || box.shard_weights[star - 1] > 0;
             const bool draws_book = box.book_weights[star - 1] > 0;
-            EXPECT_TRUE(!draws_card || data_.cards->GetRandData(star, box.low_draw_value, box.high_draw_value, false)) << id;
+            EXPECT_TRUE(!draws_card || data_.cards->GetRandData(star, box.low_draw_value, box.high_draw_value, false))
+                << id;
             EXPECT_TRUE(!draws_book || data_.books->GetRandData(star, box.low_draw_value, box.high_draw_value)) << id;
         }
     }
