@@ -1,10 +1,12 @@
 // What every area's rules stand on: paying, gaining, time, saving, and the requests that belong to no area.
 #include "data/data_manager.h"
 #include "data/item_ids.h"
+#include "data/item_tables.h"
 #include "data/level_tables.h"
 #include "lib/clock.h"
 #include "net/messages.h"
 #include "server/area_state.h"
+#include "server/loot.h"
 #include "server/world.h"
 #include "server_fixture.h"
 
@@ -20,7 +22,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr int kCard = 1002101;
-constexpr int kBook = 10010101;
+constexpr int kBook = 10020101;
 constexpr std::time_t kDay = 86400;
 
 using PlayerTest = ServerTest;
@@ -73,6 +75,18 @@ TEST_F(PlayerTest, AnAwardSendsItsUpdatesAndThenShowsWhatArrived) {
 
     Edit(client, [](Player& player) { player.Grant({.patches = {{kCard, 1}}, .cards = {kCard}}); });
     EXPECT_THAT(client.Ids(), ElementsAre(MsgId::kPatchUpdateR, MsgId::kCardAddR));
+}
+
+TEST_F(PlayerTest, AllGoodsThatPromiseSomethingHoldIt) {
+    Servers().WithWorld([](server::World& world) {
+        for (const auto& [id, goods] : world.Tables().items->GetData()) {
+            if (goods.grant.kind == VQData::Grant::kNothing) continue;
+            server::Gains sum;
+            for (int draw = 0; draw < 50; ++draw) sum += Unpacked(world, ContentsOf(world, goods));
+            EXPECT_GT(sum.silver + sum.gold + sum.stamina + sum.items.size() + sum.cards.size() + sum.books.size(), 0u)
+                << id;
+        }
+    });
 }
 
 TEST_F(PlayerTest, WhatExceedsOneMessageIsSplitOverSeveral) {
@@ -137,6 +151,15 @@ TEST_F(PlayerTest, ANewDayResetsTheCountersOnceEvenWhenTheClockGoesBack) {
     LetPass(-kDay);
     LetPass(kDay);
     EXPECT_EQ(RoleOf(client).info.travels_today, 4);
+}
+
+TEST_F(PlayerTest, AMonthCardStartsItsDaysAndIsNotHeld) {
+    ScriptedClient& client = Play();
+    Edit(client, [](Player& player) { player.Grant({.items = {{item_id::kMonthCard, 1}}}); });
+    EXPECT_EQ(client.Last<MSG_ITEM_UPDATE_R>().item.id, item_id::kMonthCard);
+    const server::Role role = RoleOf(client);
+    EXPECT_EQ(role.info.month_card.end_date, 20310408);
+    EXPECT_FALSE(role.items.contains(item_id::kMonthCard));
 }
 
 TEST_F(PlayerTest, ARoleAndTheAreasStatesSurviveARestart) {

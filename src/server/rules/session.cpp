@@ -1,8 +1,12 @@
-// What belongs to no area: the guide's progress, notices, feedback, gift codes and news of famous players.
+// What belongs to no area: a new role's outfit, the guide's progress, notices, feedback, gift codes and news.
+#include "data/data_manager.h"
+#include "data/formula.h"
 #include "data/item_ids.h"
+#include "data/item_tables.h"
 #include "lib/clock.h"
 #include "net/account_messages.h"
 #include "server/area_state.h"
+#include "server/loot.h"
 #include "server/notices.h"
 #include "server/world.h"
 
@@ -11,6 +15,7 @@ namespace {
 
 using namespace VQMSG;
 
+constexpr int kStartingGift = 100;
 constexpr int kLevelsBetweenNews = 10;
 
 struct GiftCode {
@@ -69,8 +74,10 @@ void OnFeedback(Player& player, const MSG_FEEDBACK& request) {
 template <Message M>
 void TakeWithoutReply(Player&, const M&) {}
 
-void FillPurse(Player& player) {
-    player.Grant({.silver = 10000, .gold = 100, .stamina = 100, .items = {{item_id::kInnerEnergy, 1000}}});
+// The starting gift holds what the guide needs: a partner, a book, chess pieces and something to train with.
+void Outfit(Player& player) {
+    player.Grant({.stamina = VQData::CFormula::kBaseStamina});
+    if (const VQData::GiftRow* gift = player.Tables().gifts->GetData(kStartingGift)) player.Grant(ContentsOf(*gift));
 }
 
 void SpreadFame(Player& player) {
@@ -89,7 +96,7 @@ void AddSessionRules(Rules& rules) {
     rules.On(TakeWithoutReply<MSG_HEART_BEAT>);
     rules.On(TakeWithoutReply<MSG_PVE_PLAY_TIME>);
     rules.On(TakeWithoutReply<MSG_CHESS_PLAY_TIME>);
-    rules.new_role.Add(FillPurse);
+    rules.new_role.Add(Outfit);
     rules.level_up.Add(SpreadFame);
 }
 
