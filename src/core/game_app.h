@@ -2,6 +2,7 @@
 // The code is in app/game_app.cpp.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -75,6 +76,8 @@ private:
         int view_id;
     };
     struct CachedFrames;
+
+    void DropWaitingSprites(const std::function<bool(const Sprite_listItem&)>& is_done);
 
     std::unique_ptr<VQObj::CInfoLogin> login_info_;
     std::unique_ptr<VQObj::CVQShareSDK> share_sdk_;

@@ -1,6 +1,6 @@
 // The mixin through which every screen, box, node and model reaches the application's long-lived parts, with the few
 // rules about the player that many of them share. Usable between start-up and shutdown, on the main thread.
-// It only names the services: include the header of the one you use. The code is in app/vq_public.cpp.
+// It only names the services: include the header of the one you use. The code is in app/vq_public*.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,21 @@
-// The screens of the first screen, the server list, login and accounts.
+// The first screen, the notices before login, the server list, the login screen and the own-account dialogs.
 #include "scenes/core/screen_table.h"
+#include "scenes/login/account_dialogs.h"
+#include "scenes/login/announcement_before_login.h"
+#include "scenes/login/login_main.h"
+#include "scenes/login/login_update.h"
+#include "scenes/login/server_select.h"
 
 namespace VQScene {
 
-void AddLoginScreens(ScreenTable&) {}
+void AddLoginScreens(ScreenTable& screens) {
+    screens.Add<CSceneLoginUpdate>(CSceneBase::ES_LOGIN_UPDATE);
+    screens.Add<CSceneAnnouncementBeforLogin>(CSceneBase::ES_ANNOUNCEMENT_BEFORLOGIN);
+    screens.Add<CSceneLoginServerSel>(CSceneBase::ES_LOGIN_SERVER_SEL);
+    screens.Add<CSceneLoginMain>(CSceneBase::ES_LOGIN_MAIN);
+    screens.Add<CSceneLoginAccount>(CSceneBase::ES_LOGIN_ACCOUNT);
+    screens.Add<CSceneLoginReg>(CSceneBase::ES_LOGIN_REG);
+    screens.Add<CSceneLoginPasswdModify>(CSceneBase::ES_LOGIN_PASSWD_MOD);
+}
 
 }  // namespace VQScene

@@ -1,0 +1,62 @@
+#include "scenes/login/login_update.h"
+
+#include "engine/director.h"
+#include "scenes/core/notice_list.h"
+#include "scenes/login/title_layout.h"
+#include "state/info_login.h"
+
+namespace VQScene {
+
+using namespace VQMSG;
+
+int CSceneLoginUpdate::Enter(const EnterData& data) {
+    CSceneBase::Enter(data);
+    AddDriftingMist(AddLayout("selectgameareaLayer2"));
+    has_new_notice_ = false;
+    link_.ConnectToLoginServer([this] { SendRequests(); }, [this](Frame frame) { OnLoginData(frame); });
+    return 1;
+}
+
+int CSceneLoginUpdate::Leave() {
+    CloseLogin();
+    return CSceneBase::Leave();
+}
+
+int CSceneLoginUpdate::Update() {
+    if (!CSceneBase::Update()) return 0;
+    link_.Step();
+    return 1;
+}
+
+int CSceneLoginUpdate::OnKeyBack() {
+    engine::director().end();
+    return 1;
+}
+
+// The notices are asked for first, so all of them are here when the list decides the next screen.
+void CSceneLoginUpdate::SendRequests() {
+    link_.Send(MSG_NOTICE_SELECT{.platform = GetLoginPlat(), .for_display = 1});
+    link_.Send(MSG_ACCOUNT_GET_SERVER_INFO{});
+}
+
+void CSceneLoginUpdate::OnLoginData(Frame frame) {
+    if (const auto notice = frame.As<MSG_NOTICE_ADD_R>(); notice && !NoticeList::IsSeen(notice->id)) {
+        has_new_notice_ = true;
+        NoticeList::MarkSeen(notice->id);
+    }
+    frame.PassTo(this, &CSceneLoginUpdate::OnServerList);
+}
+
+void CSceneLoginUpdate::OnServerList(const MSG_ACCOUNT_GET_SERVER_INFO_R& msg) {
+    CloseLogin();
+    if (msg.result != kSuccess) return;
+
+    GetLoginInfo().SetSvrInfo(msg);
+    if (has_new_notice_) {
+        EnterSceneAnnouncementBeforLogin();
+    } else {
+        EnterLoginMain();
+    }
+}
+
+}  // namespace VQScene
