@@ -33,7 +33,7 @@ def members(leader, depth, stars_won):
     """The leader and followers of its sect. A card of more stars than is usual at this depth has fewer levels."""
     usual_star = 1 + depth / 9
     level = expected_level(depth) * 0.75 + 3 * stars_won
-    followers = stars_won if depth < 2 else team_size(expected_level(depth)) - 3 + (stars_won + 1) // 2
+    followers = team_size(expected_level(depth)) - 3 + (1 < depth < 2) + (stars_won + 1) // 2
     team = [leader] + [cycle(fighters(int(usual_star + place % 2 / 2), leader.sect), place // 2)
                        for place in range(followers)]
     return [(card.id, max(1, round(level * (1 - 0.15 * (card.star - usual_star)))), 1) for card in team]

@@ -55,11 +55,12 @@ def rank_gifts():
 
 def tables():
     ranks = range(1, ROBOTS + 1)
+    tiers = range(1, len(ROBOT_BOOKS) + 1)
     points = (dict(rank=rank, points=round(500 / rank ** 0.35)) for rank in range(1, RANKS_WITH_POINTS + 1))
     return {
         "robots.csv": table("The robots. An id is the rank at which the robot starts.", map(robot, ranks)),
         "robots_cards.csv": table("The teams of the robots.", map(robot_cards, ranks)),
-        "robots_skills.csv": table("The books of the robots' heroes.", map(robot_books, range(1, len(ROBOT_BOOKS) + 1))),
+        "robots_skills.csv": table("The books of the robots' heroes.", map(robot_books, tiers)),
         "athletics_integral.csv": table("The points that a rank earns with the daily gift.", points),
         "athletics_reward.csv": table("The daily gift of each range of ranks.", rank_gifts()),
     }

@@ -29,7 +29,7 @@ def level(id, name, description):
     colours = 3 + (id >= 3) + (id >= 6)
     each = 12 + id
     supply = colours * each
-    lines_to_win = round(supply * (0.3 + 0.025 * id) / 4)
+    lines_to_win = round(supply * (0.3 + 0.04 * id) / 4)
     return dict(id=id, picture=id, name=name, description=description,
                 **repeated("colour", 5, "pieces", [(each,)] * colours), goal_text="目标积分：", **spare(12, 13, 14, 15),
                 target_points=lines_to_win * 4 * POINTS_PER_PIECE, bonus_supply=supply // 6, win_energy=100 + 100 * id,
@@ -41,8 +41,8 @@ def line_reward(combo, pieces):
     """A longer line and a longer run of lines are both worth more for each piece."""
     points = POINTS_PER_PIECE * pieces + 5 * (pieces - 4) + 10 * (combo - 1)
     gossip = f"{combo}连消，一气呵成！" if combo > 1 else GOSSIP[min(pieces - 4, len(GOSSIP) - 1)]
-    return dict(id=combo * 100 + pieces, combo=combo, pieces=pieces, **spare(5), inner_energy=points // 4, points=points,
-                **spare(8, 9, 10), gossip=gossip)
+    return dict(id=combo * 100 + pieces, combo=combo, pieces=pieces, **spare(5), inner_energy=points // 4,
+                points=points, **spare(8, 9, 10), gossip=gossip)
 
 
 def dialogue(id, *lines):

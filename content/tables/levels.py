@@ -12,7 +12,8 @@ TEAM_GROWS_AT = (3, 8, 14, 20, 28, 36)
 STAR_EFFORT = dict(zip(STARS, (1, 1.2, 1.5, 1.9, 2.4, 3)))
 
 # In the order of their columns.
-MERIDIAN_EFFECTS = ("attack", "hp", "sword", "sabre", "palm", "staff", "qimen", "stamina", "book_slots", "level_cap", "star")
+MERIDIAN_EFFECTS = ("attack", "hp", "sword", "sabre", "palm", "staff", "qimen", "stamina", "book_slots", "level_cap",
+                    "star")
 MERIDIANS = {
     "任脉": "气海 book_slots, 关元 attack, 神阙 hp, 中脘 stamina, 巨阙 attack, 膻中 level_cap, 天突 hp, 承浆 star",
     "督脉": "长强 attack, 命门 hp, 至阳 palm, 灵台 book_slots, 大椎 attack, 风府 level_cap, 百会 hp, 神庭 star",
@@ -34,7 +35,8 @@ def team_size(level):
 
 def player_level(level):
     return dict(level=level, experience=FIRST_LEVELS_EXPERIENCE.get(level, 20 + 20 * level + level * level // 2),
-                max_hp=player_hp(level), max_friends=20 + level // 5 * 2, team_size=team_size(level), strength=50 * level)
+                max_hp=player_hp(level), max_friends=20 + level // 5 * 2, team_size=team_size(level),
+                strength=50 * level)
 
 
 def effort(level):

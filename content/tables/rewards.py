@@ -2,8 +2,9 @@
 import calendar
 
 from tables import story
-from tables.common import (BOOKS, BRONZE_CHEST, CARDS, CHESS_PIECES, COMBINE_PILL, GOLD_CHEST, GOODS_NAMES, INNER_ENERGY,
-                           REFRESH_PILL, ROAST_CHICKEN, SILVER_CHEST, cycle, fighters, numeral, repeated, spare, table)
+from tables.common import (BOOKS, BRONZE_CHEST, CARDS, CHESS_PIECES, COMBINE_PILL, GOLD_CHEST, GOODS_NAMES,
+                           INNER_ENERGY, REFRESH_PILL, ROAST_CHICKEN, SILVER_CHEST, cycle, fighters, numeral,
+                           repeated, spare, table)
 
 NEW_PLAYER_GIFT = 100
 DUMMIES = ("木人桩", "石人桩", "铜人桩", "银人桩", "金人桩")
@@ -78,7 +79,8 @@ def first_recharge_rewards():
     """Each row holds one reward and bears its name."""
     daily, extra = 12, 13
     for day in range(1, 16):
-        item, count = cycle([(INNER_ENERGY, 500 * day), (SILVER_CHEST, 1 + day // 5), (COMBINE_PILL, 1 + day // 3)], day)
+        goods = [(INNER_ENERGY, 500 * day), (SILVER_CHEST, 1 + day // 5), (COMBINE_PILL, 1 + day // 3)]
+        item, count = cycle(goods, day)
         name, reward = (("元宝", rewards(gold=20 * day)) if day % 5 == 0 else
                         ("银两", rewards(silver=10000 * day)) if day % 5 == 1 else
                         (GOODS_NAMES[item], rewards(items=[(item, count)])))
@@ -121,8 +123,8 @@ def month_card(month):
 def sign_in_rewards():
     for month in range(1, 13):
         for day in range(1, month_days(month) + 1):
-            item = cycle([(INNER_ENERGY, 200 + 20 * day), (ROAST_CHICKEN, 1), (REFRESH_PILL, 2), (COMBINE_PILL, 1)], day)
-            reward = rewards(silver=1000 + 200 * day, gold=30 if day % 3 == 0 else 0, items=[item],
+            goods = [(INNER_ENERGY, 200 + 20 * day), (ROAST_CHICKEN, 1), (REFRESH_PILL, 2), (COMBINE_PILL, 1)]
+            reward = rewards(silver=1000 + 200 * day, gold=30 if day % 3 == 0 else 0, items=[cycle(goods, day)],
                              box=SILVER_CHEST if day % 7 == 0 else 0,
                              shards=(month_card(month).id, 6) if day % 5 == 0 else (0, 0))
             yield dict(id=month * 100 + day, name=f"第{day}天", month=month, **spare(5), day=day, **spare(7, 8),
@@ -147,8 +149,9 @@ def vip_level(level):
 
 
 def vip_package(kind, level, name, price, description, **contents):
-    return dict(id=kind * 100 + level, name=f"VIP{level}{name}", **spare(4), vip_level=level, gold_price=price, kind=kind,
-                **spare(8, 9), description=description, **spare(11), **rewards(item_pairs=6, box=0, **contents), **spare(32))
+    return dict(id=kind * 100 + level, name=f"VIP{level}{name}", **spare(4), vip_level=level, gold_price=price,
+                kind=kind, **spare(8, 9), description=description, **spare(11),
+                **rewards(item_pairs=6, box=0, **contents), **spare(32))
 
 
 def vip_packages():
@@ -165,7 +168,7 @@ def tables():
     return {
         "libao.csv": table("The gift packs. Gift 100 is what a new role starts with.", gifts(),
                            "Each list is a count and that many pairs, so the names above fit the first row only."),
-        "meirishouchong.csv": table("The first recharge of a day. Types: 12 daily, 13 total.", first_recharge_rewards()),
+        "meirishouchong.csv": table("First recharges. Types: 12 daily, 13 total.", first_recharge_rewards()),
         "newserver_login.csv": table("The rewards of the first seven days.", seven_day_rewards()),
         "newhands.csv": table("What the reward centre holds for a new player, by level.", newbie_rewards()),
         "growup_reward.csv": table("The grow-up gifts.", grow_up_rewards()),
