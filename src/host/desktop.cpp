@@ -25,10 +25,12 @@ constexpr int kBackgroundWaitMilliseconds = 200;
 // Also finds out whether there is a display: without one SDL quietly draws to nowhere.
 engine::Size WindowSize(std::optional<engine::Size> wanted) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool driver_chosen = getenv("SDL_VIDEODRIVER");
+    if (!driver_chosen && !getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error("no display is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("no display was found");
+    if (!driver_chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        throw std::runtime_error("the display does not answer");
     }
     if (wanted) return *wanted;
 

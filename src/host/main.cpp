@@ -119,6 +119,11 @@ void Play(const Options& options) {
 
 }  // namespace
 
+// Matters only under the sanitizers: the graphics driver leaks when it is unloaded.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv) {
     Options options{.home = DefaultHome()};
     CLI::App command("Inkblade (墨锋), a wuxia card role-playing game.", "inkblade");
