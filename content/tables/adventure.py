@@ -63,8 +63,8 @@ def dialogue(id, script):
 
 
 def opening_dialogue(id, script):
-    """The villain speaks from the right, everyone else from the left."""
-    lines = [(int(speaker != SPEAKERS["厉无书"]), speaker, text) for speaker, text in spoken(script)]
+    """The villain stands on the right, everyone else on the left."""
+    lines = [(int(speaker == SPEAKERS["厉无书"]), speaker, text) for speaker, text in spoken(script)]
     return dict(id=id, **repeated("line", 8, "side speaker text", lines))
 
 

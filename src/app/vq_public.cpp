@@ -5,6 +5,7 @@
 #include "core/book_description.h"
 #include "data/card_tables.h"
 #include "data/data_manager.h"
+#include "data/fate_bonus.h"
 #include "data/formula.h"
 #include "data/hero_tables.h"
 #include "data/level_tables.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using VQData::CardRow;
+using VQData::FateBonus;
 using VQMSG::_CARD;
 
 const VQData::CFormula& Formula() {
@@ -30,24 +32,15 @@ int MeridianLevel() {
     return CVQPublic::GetPlayerInfo().meridian_level;
 }
 
-bool IsFulfilled(const CardRow::Fate& fate) {
-    const VQData::FateRow* row = fate.id > 0 ? CVQPublic::GetData().fates->GetData(fate.id) : nullptr;
-    for (int slot = 0; row && slot < VQMSG::kTeamSlots; ++slot) {
-        const _CARD* member = CVQPublic::GetTeamMemData(slot);
-        if (member && std::ranges::count(row->partners, member->template_id.Get()) > 0) return true;
-    }
-    return false;
-}
-
-int WithFates(int base, const _CARD& card, float CardRow::Fate::*bonus) {
+int WithFates(int base, const _CARD& card, int (FateBonus::*value)(int) const) {
     const CardRow* row = CVQPublic::GetData().cards->GetData(card.template_id);
     if (!row) return base;
 
-    float factor = 1;
-    for (const CardRow::Fate& fate : row->fates) {
-        if (IsFulfilled(fate)) factor += fate.*bonus;
+    std::vector<int> team;
+    for (int slot = 0; slot < VQMSG::kTeamSlots; ++slot) {
+        if (const _CARD* member = CVQPublic::GetTeamMemData(slot)) team.push_back(member->template_id);
     }
-    return VQData::Truncate(static_cast<float>(base) * factor);
+    return (FateBonus(CVQPublic::GetData(), *row, team).*value)(base);
 }
 
 }  // namespace
@@ -67,11 +60,11 @@ std::string CVQPublic::GetBookDesc(int book_type, int level) {
 }
 
 int CVQPublic::GetCardAttack(const _CARD& card) {
-    return WithFates(Formula().GetCardAttack(card), card, &CardRow::Fate::attack_bonus);
+    return WithFates(Formula().GetCardAttack(card), card, &FateBonus::Attack);
 }
 
 int CVQPublic::GetCardHP(const _CARD& card) {
-    return WithFates(Formula().GetCardHP(card), card, &CardRow::Fate::hp_bonus);
+    return WithFates(Formula().GetCardHP(card), card, &FateBonus::Hp);
 }
 
 int CVQPublic::GetCardLevelMax(const _CARD* card) {

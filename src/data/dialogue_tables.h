@@ -52,7 +52,7 @@ private:
 struct OpeningDialogueRow {
     struct Line {
         int speaker = 0;  // An opponent's id or a card's; below 1 the dialogue has ended.
-        int side = 0;     // 0 is the right.
+        int side = 0;     // 0 enters from the right, with the speaker on the left.
         std::string text;
     };
 
