@@ -122,13 +122,8 @@ TEST_F(MessageBoxTest, FlagsChooseTheCaptionsAndTheirPlaces) {
         int flags;
         std::vector<std::string> captions;  // From left to right.
     } cases[] = {
-        {0, {}},
-        {1, {"确定"}},
-        {3, {"取消", "确定"}},
-        {4, {"关闭"}},
-        {8, {"前往"}},
-        {48, {"放弃", "保存"}},
-        {63, {"取消", "确定"}},
+        {0, {}},       {1, {"确定"}},          {3, {"取消", "确定"}},  {4, {"关闭"}},
+        {8, {"前往"}}, {48, {"放弃", "保存"}}, {63, {"取消", "确定"}},
     };
     for (const auto& [flags, captions] : cases) {
         SCOPED_TRACE(flags);
@@ -255,7 +250,8 @@ PICTURE_TEST(Box, MessagesAndTexts) {
         box->exit();
     };
     picture("box-message", Message::Create(Message::kOk | Message::kClose, GetLString(Text::kGoldShort)));
-    picture("box-message-long", Message::Create(Message::kOk, Repeated("路漫漫其修远兮，吾将上下而求索。", 9), "江湖告示"));
+    picture("box-message-long",
+            Message::Create(Message::kOk, Repeated("路漫漫其修远兮，吾将上下而求索。", 9), "江湖告示"));
     picture("box-loading", CVQBoxLoading::Create());
     picture("box-typewriter", CVQBoxRunTxt::CreateWithUTF8(Repeated("十步一人，千里不留行。", 4)), 3);
     picture("box-floating-text", CVQBoxCardUpgradeTxt::CreateWithUTF8("攻击+12"), 0.2f);

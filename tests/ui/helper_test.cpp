@@ -44,8 +44,9 @@ TEST_F(Helper, WhatIsMissingIsReportedAndSkipped) {
     EXPECT_NE(SetItemIcon_S(root, 600, kUnknownId), nullptr);
     EXPECT_EQ(SetNpcImage(root, 600, kUnknownId), nullptr);
     EXPECT_THAT(Child(root, 600)->children(), IsEmpty());
-    EXPECT_THAT(TakeMissing(), ElementsAre("tag 600/400", "tag 601", testing::EndsWith("lyo_i5/nowhere.lyoi"),
-                                           testing::EndsWith("produce/424242.png"), testing::EndsWith("npc/424242.png")));
+    EXPECT_THAT(TakeMissing(),
+                ElementsAre("tag 600/400", "tag 601", testing::EndsWith("lyo_i5/nowhere.lyoi"),
+                            testing::EndsWith("produce/424242.png"), testing::EndsWith("npc/424242.png")));
 }
 
 TEST_F(Helper, StarsAndFramesKeepToTheirRange) {
@@ -125,7 +126,8 @@ TEST_F(Helper, TheSpotlightShowsOnlyInItsTaskUpToLevelFourAndDimsAllButItsTarget
     int presses = 0;
     const auto offer = [&](int task, int level) {
         GetUserInfo().level = level;
-        SetXSGuide(task, root, [&] { ++presses; }, [root] { SkipGuide(root); });
+        SetXSGuide(
+            task, root, [&] { ++presses; }, [root] { SkipGuide(root); });
         return IsVisableNode(root, 2000);
     };
     SetTaskId(guide_task::kRecruit);
@@ -164,7 +166,8 @@ TEST(AttachAnim, AnAnimationIsDroppedInThePassInWhichItCloses) {
     std::vector<int> closed;
     for (int id : {7, 3, 5}) {
         auto animation = id == 5 ? std::make_shared<CAttachAnimBase>() : std::make_shared<Brief>();
-        animation->InitBase(id, nullptr, [&](engine::Tracked*, int, int param) { closed.push_back(param); }, 10 * id);
+        animation->InitBase(
+            id, nullptr, [&](engine::Tracked*, int, int param) { closed.push_back(param); }, 10 * id);
         animations.Add(animation);
     }
     animations.Update();

@@ -30,15 +30,16 @@ protected:
     }
 
     // How long the box takes to close by itself.
-    float SecondsToClose(engine::Weak<CVQBox> box) {
+    float SecondsToClose(CVQBox* open_box) {
+        const engine::Weak<CVQBox> box = open_box;
         int frames = 0;
         WaitUntil([&] { return ++frames, !box || !box->parent(); });
         return (frames - 1) * kFrameSeconds;
     }
 
-    const RewardList kEveryKind = {{RewardOrDrop::kSilver, 0, 12000},       {RewardOrDrop::kGold, 0, 60},
-                                   {RewardOrDrop::kItem, kGoods, 2},        {RewardOrDrop::kPatch, kThreeStarCard, 5},
-                                   {RewardOrDrop::kCard, kSixStarCard, 1},  {RewardOrDrop::kBook, kBook, 1},
+    const RewardList kEveryKind = {{RewardOrDrop::kSilver, 0, 12000},      {RewardOrDrop::kGold, 0, 60},
+                                   {RewardOrDrop::kItem, kGoods, 2},       {RewardOrDrop::kPatch, kThreeStarCard, 5},
+                                   {RewardOrDrop::kCard, kSixStarCard, 1}, {RewardOrDrop::kBook, kBook, 1},
                                    {RewardOrDrop::kAmount, 0, 40}};
     const std::vector<int> kCards = {kSixStarCard, kOneStarCard, 1001103, kThreeStarCard, 1001301,
                                      1001401,      1002403,      1003403, 1004201,        1009101};
@@ -133,7 +134,8 @@ TEST_F(Reveal, InShowModeACardCannotBeDismissedBeforeItIsRevealed) {
 
 TEST_F(Reveal, TheGridHidesEmptyAndUnknownSlotsAndScrolls) {
     const auto grid = Open(CVQBoxGetItem::Create(std::vector{1, kUnknownId, 3, 4, kGoods}, RewardOrDrop::kItem));
-    EXPECT_THAT(ShownTexts(NodesOf<VQUi::CVQTableView>(grid).at(0)), ElementsAre("木人桩", "铜人桩", "银人桩", "叫花鸡"));
+    EXPECT_THAT(ShownTexts(NodesOf<VQUi::CVQTableView>(grid).at(0)),
+                ElementsAre("木人桩", "铜人桩", "银人桩", "叫花鸡"));
     Tap("确定");
     EXPECT_EQ(TopBox(), nullptr);
     EXPECT_THAT(reports_, IsEmpty());
@@ -151,13 +153,13 @@ TEST_F(Reveal, EveryEffectRunsItsEndCallOnceAndCloses) {
     const auto end = [&] { ++ended; };
     const std::string sheet = "data/scene/images/skills/player.plist";
     const float pass = 0.1f * engine::director().assets().animation(sheet).frames.size();
-    EXPECT_NEAR(SecondsToClose(Open(CVQBoxFrameAnim::Create(sheet, {.repeat = true, .on_end = end})).get()), pass, 0.05);
-    EXPECT_NEAR(SecondsToClose(Open(CVQBoxFrameAnim::Create(std::vector{sheet, sheet}, end, 0.5f)).get()),
-                2 * pass + 0.5, 0.05);
-    SecondsToClose(Open(CVQBoxBattleStar::Create(end)).get());
+    EXPECT_NEAR(SecondsToClose(Open(CVQBoxFrameAnim::Create(sheet, {.repeat = true, .on_end = end}))), pass, 0.05);
+    EXPECT_NEAR(SecondsToClose(Open(CVQBoxFrameAnim::Create(std::vector{sheet, sheet}, end, 0.5f))), 2 * pass + 0.5,
+                0.05);
+    SecondsToClose(Open(CVQBoxBattleStar::Create(end)));
     // A battle waits 1.2 seconds for a cut-in.
     for (int book : {10010501, 10020501, 10030501, 10040501, kBook}) {
-        EXPECT_LT(SecondsToClose(Open(CVQBoxGetSkillAnim::Create(book, kSixStarCard, end)).get()), 1.2) << book;
+        EXPECT_LT(SecondsToClose(Open(CVQBoxGetSkillAnim::Create(book, kSixStarCard, end))), 1.2) << book;
     }
     EXPECT_EQ(ended, 8);
     EXPECT_EQ(CVQBoxGetSkillAnim::Create(kUnknownId, kSixStarCard, end), nullptr);
