@@ -9,6 +9,8 @@ Rules::Rules() {
     AddCardRules(*this);
     AddBattleRules(*this);
     AddPveRules(*this);
+    AddTowerRules(*this);
+    AddTravelRules(*this);
     AddChessRules(*this);
     AddShopRules(*this);
     AddEventRules(*this);

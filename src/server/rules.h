@@ -70,6 +70,8 @@ void AddSessionRules(Rules& rules);
 void AddCardRules(Rules& rules);
 void AddBattleRules(Rules& rules);
 void AddPveRules(Rules& rules);
+void AddTowerRules(Rules& rules);
+void AddTravelRules(Rules& rules);
 void AddChessRules(Rules& rules);
 void AddShopRules(Rules& rules);
 void AddEventRules(Rules& rules);

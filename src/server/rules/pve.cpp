@@ -1,4 +1,4 @@
-// Stages and chapters, towers and travel.
+// Stages and chapters.
 #include <ranges>
 
 #include "net/pve_messages.h"
@@ -17,7 +17,6 @@ void RenewAdventures(Player& player) {
     std::map<int, _GK>& stages = player.GetRole().stages;
     for (_GK& stage : stages | std::views::values) stage.sweeps_today = stage.fights_today = 0;
     player.Info().daily_income_waiting = !stages.empty();
-    player.Info().travels_today = 0;
     SendStages(player);
 }
 

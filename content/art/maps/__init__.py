@@ -1,0 +1,1 @@
+"""The world map and the travel board: their lands, roads and landmarks."""
