@@ -26,12 +26,18 @@ constexpr size_t kEntriesPerRow = 2;
 
 std::string NameOf(const RewardOrDrop& gain) {
     switch (gain.type) {
-        case RewardOrDrop::kSilver: return CVQPublic::GetLString(Text::kSilver);
-        case RewardOrDrop::kGold: return CVQPublic::GetLString(Text::kGold);
-        case RewardOrDrop::kPatch: return CVQPublic::GetLString(Text::kCardPatch);
-        case RewardOrDrop::kAmount: return CVQPublic::GetLString(Text::kExperience);
-        case RewardOrDrop::kCard: return CVQPublic::GetLString(Text::kCard);
-        case RewardOrDrop::kBook: return CVQPublic::GetLString(Text::kBook);
+        case RewardOrDrop::kSilver:
+            return CVQPublic::GetLString(Text::kSilver);
+        case RewardOrDrop::kGold:
+            return CVQPublic::GetLString(Text::kGold);
+        case RewardOrDrop::kPatch:
+            return CVQPublic::GetLString(Text::kCardPatch);
+        case RewardOrDrop::kAmount:
+            return CVQPublic::GetLString(Text::kExperience);
+        case RewardOrDrop::kCard:
+            return CVQPublic::GetLString(Text::kCard);
+        case RewardOrDrop::kBook:
+            return CVQPublic::GetLString(Text::kBook);
         case RewardOrDrop::kItem: {
             const VQData::ItemRow* goods = CVQPublic::GetData().items->GetData(gain.id);
             return goods ? goods->name : "";

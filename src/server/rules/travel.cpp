@@ -12,15 +12,24 @@ using VQData::TravelPlaceRow;
 
 Gains PrizeOf(int prize, int amount) {
     switch (prize) {
-        case TravelPlaceRow::kSilver: return {.silver = amount};
-        case TravelPlaceRow::kExperience: return {.exp = amount};
-        case TravelPlaceRow::kInnerEnergy: return {.items = {{item_id::kInnerEnergy, amount}}};
-        case TravelPlaceRow::kRedPiece: return {.items = {{item_id::kRedPiece, amount}}};
-        case TravelPlaceRow::kGreenPiece: return {.items = {{item_id::kGreenPiece, amount}}};
-        case TravelPlaceRow::kYellowPiece: return {.items = {{item_id::kYellowPiece, amount}}};
-        case TravelPlaceRow::kBluePiece: return {.items = {{item_id::kBluePiece, amount}}};
-        case TravelPlaceRow::kPurplePieceCase: return {.items = {{item_id::kPurplePieceCase, amount}}};
-        default: return {};
+        case TravelPlaceRow::kSilver:
+            return {.silver = amount};
+        case TravelPlaceRow::kExperience:
+            return {.exp = amount};
+        case TravelPlaceRow::kInnerEnergy:
+            return {.items = {{item_id::kInnerEnergy, amount}}};
+        case TravelPlaceRow::kRedPiece:
+            return {.items = {{item_id::kRedPiece, amount}}};
+        case TravelPlaceRow::kGreenPiece:
+            return {.items = {{item_id::kGreenPiece, amount}}};
+        case TravelPlaceRow::kYellowPiece:
+            return {.items = {{item_id::kYellowPiece, amount}}};
+        case TravelPlaceRow::kBluePiece:
+            return {.items = {{item_id::kBluePiece, amount}}};
+        case TravelPlaceRow::kPurplePieceCase:
+            return {.items = {{item_id::kPurplePieceCase, amount}}};
+        default:
+            return {};
     }
 }
 
