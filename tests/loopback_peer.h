@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,12 @@ inline bool Eventually(const auto& done) {
 
 class LoopbackPeer {
 public:
-    LoopbackPeer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    // Port 0 takes any free one.
+    explicit LoopbackPeer(const std::string& address = "127.0.0.1", std::uint16_t port = 0)
+        : name_{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(address.c_str())}},
+          listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
         auto* name = reinterpret_cast<sockaddr*>(&name_);
         socklen_t size = sizeof(name_);
         Require(bind(listener_, name, size) == 0 && listen(listener_, 1) == 0 &&
@@ -87,7 +93,7 @@ private:
         return bytes.empty() || recv(link_, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
     }
 
-    sockaddr_in name_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in name_;
     int listener_;
     int link_ = -1;
 };

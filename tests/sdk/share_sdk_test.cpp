@@ -4,6 +4,7 @@
 
 #include "host/sandbox_channel.h"
 #include "lib/log.h"
+#include "net/records.h"
 #include "offline_game.h"
 #include "sdk/global_callback.h"
 #include "state/info_login.h"

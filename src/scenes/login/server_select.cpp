@@ -88,9 +88,8 @@ void CSceneLoginServerSel::List::WatchDrag() {
     }
 }
 
-// The range also catches a drag that came back to where it began; the view, one that took less than a frame.
 bool CSceneLoginServerSel::List::AcceptsTap() const {
-    return highest_offset - lowest_offset < kShortestDrag && !view->WasDragged();
+    return highest_offset - lowest_offset < kShortestDrag;
 }
 
 }  // namespace VQScene

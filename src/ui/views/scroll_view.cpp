@@ -277,12 +277,12 @@ void CVQScrollView::drag(const Touch& touch) {
         touch_moved_ = true;
         move = {};
         stopMoving();
-        releasePressedControls(touch);
     }
     touch_point_ = point;
     if (!IsInValidRect(touch)) return;
     scroll_distance_ = move;
     moveContent(getContentOffset() + move);
+    if (WasDragged()) releasePressedControls(touch);
 }
 
 // A button travels with the finger that drags it, and would otherwise fire when that finger lifts.
