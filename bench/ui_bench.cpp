@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/director.h"
 #include "engine/label.h"
 #include "figure.h"

@@ -7,6 +7,7 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "ui/boxes/effect_boxes.h"
 #include "ui/ui_helper.h"
 #include "update/local_version_ini.h"
 
@@ -173,6 +174,10 @@ Sprite* CUiHelper::InitFrameAnim(Node* parent, std::span<const std::string> shee
 
 void CUiHelper::RemoveUnuseFrameAnim() {
     engine::director().assets().removeUnusedFrames();
+}
+
+void CUiHelper::ItemMoveAnim(Node* parent, EOBJECT_SORTTYPE kind, int id) {
+    VQBox::Open(VQBox::CVQBoxMoveAnim::Create(kind, id), parent);
 }
 
 }  // namespace VQUi

@@ -154,6 +154,7 @@ TEST_F(MessageBoxTest, ClosesAndThenReportsWithItsUserData) {
     };
     ask(BoxCode{});
     EXPECT_TRUE(Shows(Text::kSilverShort));
+    EXPECT_TRUE(Shows("提示"));
     EXPECT_EQ(Sounds().back(), "message.mp3");
     TapOk();
     ask(BoxCode::kChessBack);
@@ -253,8 +254,10 @@ PICTURE_TEST(Box, MessagesAndTexts) {
     picture("box-message-long",
             Message::Create(Message::kOk, Repeated("路漫漫其修远兮，吾将上下而求索。", 9), "江湖告示"));
     picture("box-loading", CVQBoxLoading::Create());
-    picture("box-typewriter", CVQBoxRunTxt::CreateWithUTF8(Repeated("十步一人，千里不留行。", 4)), 3);
     picture("box-floating-text", CVQBoxCardUpgradeTxt::CreateWithUTF8("攻击+12"), 0.2f);
+    Add(engine::make<engine::ColorLayer>());
+    picture("box-typewriter", CVQBoxRunTxt::CreateWithUTF8("那一年大雪封山，有人提着一盏孤灯，叩响了听雪阁的门。"),
+            2.2f);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ def frame(c, w, h, stars):
     colour = named(f"quality{stars}")
     metal = ink.GOLD if stars > 3 else ink.SILVER
     border = max(6, w * 0.028)
-    ink.rounded(c, 0.5, 0.5, w - 1, h - 1, border * 0.4)
+    c.rectangle(0.5, 0.5, w - 1, h - 1)
     c.rectangle(border, border, w - 2 * border, h - 2 * border)
     c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     ink.fade(c, 0, 0, w * 0.6, h, (0, ink.lighter(colour, 0.3), 1), (0.3, colour, 1), (0.6, ink.darker(colour, 0.4), 1),

@@ -125,10 +125,6 @@ void CVQBoxBattleStar::OnPlayNextAnim() {
 
 }  // namespace VQBox
 
-void VQUi::CUiHelper::ItemMoveAnim(engine::Node* parent, EOBJECT_SORTTYPE kind, int id) {
-    VQBox::Open(VQBox::CVQBoxMoveAnim::Create(kind, id), parent);
-}
-
 namespace VQScene {
 
 CVQBoxGetSkillAnim* CVQBoxGetSkillAnim::Create(int book_id, int card_picture, engine::Handler on_end) {
