@@ -20,6 +20,9 @@ bool Add(Figure figure);
 // The wall time of `work` in milliseconds: the best of several runs, since noise only ever adds.
 double Milliseconds(const std::function<void()>& work, int runs = 7);
 
+// The 99th percentile of the CPU time, in milliseconds, that this thread spends in each of `count` calls of `frame`.
+double SlowFrameMilliseconds(const std::function<void()>& frame, int count);
+
 // How many times `work` allocates on this thread.
 size_t Allocations(const std::function<void()>& work);
 

@@ -49,6 +49,22 @@ double Milliseconds(const std::function<void()>& work, int runs) {
     return best.count();
 }
 
+double SlowFrameMilliseconds(const std::function<void()>& frame, int count) {
+    const auto cpu_milliseconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    std::vector<double> times(count);
+    for (double& time : times) {
+        const double start = cpu_milliseconds();
+        frame();
+        time = cpu_milliseconds() - start;
+    }
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
 size_t Allocations(const std::function<void()>& work) {
     const size_t before = g_allocations;
     work();

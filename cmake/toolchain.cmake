@@ -18,6 +18,11 @@ if(INKBLADE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(INKBLADE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace VQLib {
@@ -33,8 +34,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    std::string temporary = path.string() + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
+    // Always the same name, so that what a killed process left behind does not pile up.
+    const std::string temporary = path.string() + ".writing";
+    unlink(temporary.c_str());
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return false;
 
     const bool written = WriteAll(file, content) && fsync(file) == 0;

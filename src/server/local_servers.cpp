@@ -116,6 +116,10 @@ void LocalServers::Push(VQMSG::Frame frame) {
     parts_->transport.Run([&] { parts_->game.SendToAll(frame); });
 }
 
+void LocalServers::PushEverywhere(VQMSG::Frame frame) {
+    parts_->transport.Run([&] { parts_->transport.SendToAll(frame); });
+}
+
 void LocalServers::DropClients() {
     parts_->transport.Run([this] { parts_->transport.AbortAll(); });
 }

@@ -51,6 +51,8 @@ public:
     int CreateRole(std::string_view channel_session, std::string_view name, bool woman = false);
     // Sends a frame to every client of the game server.
     void Push(VQMSG::Frame frame);
+    // The same for the clients of the login server too.
+    void PushEverywhere(VQMSG::Frame frame);
     // Cuts every connection without a word, as a failing network does.
     void DropClients();
     // `hook` sees each request to the login or game server first, on their thread, and returns whether to serve it.

@@ -260,6 +260,10 @@ void Transport::Run(const std::function<void()>& work) {
     outcome.get();
 }
 
+void Transport::SendToAll(VQMSG::Frame frame) {
+    for (const auto& connection : loop_->connections) connection->Send(frame);
+}
+
 void Transport::AbortAll() {
     for (const auto& connection : loop_->connections) connection->Abort();
 }

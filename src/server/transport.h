@@ -54,6 +54,7 @@ public:
     void Run(const std::function<void()>& work);
 
     // On this thread only.
+    void SendToAll(VQMSG::Frame frame);
     void AbortAll();
     void SetFilter(std::function<bool(VQMSG::Frame)> serve);
 

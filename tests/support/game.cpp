@@ -317,4 +317,9 @@ void Game::Draw(const std::string& file) {
     if (!file.empty() && !state_->window->savePng(file)) Fail("cannot write " + file);
 }
 
+void Game::Present() {
+    state_->window->readPixels();
+    state_->window->present();
+}
+
 }  // namespace test

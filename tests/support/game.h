@@ -186,6 +186,8 @@ public:
     std::vector<std::string> TakeMissing();
     // Draws a frame; to a file as well when `options.use_gl` is set and `file` is not empty.
     void Draw(const std::string& file = {});
+    // With GL: shows what was drawn, and waits until it has been rasterised.
+    void Present();
 
 private:
     struct State;

@@ -1,0 +1,36 @@
+// Bytes from a game server, through the real connection and the dispatch of the screen that the first byte picks.
+#include "engine/director.h"
+#include "fuzz_target.h"
+#include "loopback_peer.h"
+#include "net/tcp_client.h"
+#include "support/tour.h"
+
+namespace {
+
+class Client : test::Game {
+public:
+    Client() { Login(test::MakeVeteran); }
+
+    void operator()(std::string_view input) {
+        if (input.empty()) return;
+        // The models keep what they are told, so they are emptied before they grow large.
+        if (++inputs_ % 500 == 0 || engine::director().hasEnded()) RestartAndLogin();
+
+        peer_.Link(GetTCPClt().InitGame());
+        test::Visit(screens_[static_cast<uint8_t>(input.front()) % screens_.size()]);
+        peer_.Write(std::as_bytes(std::span(input.substr(1))));
+        Settle();
+        Step(1);
+        Draw();
+        TakeMissing();
+    }
+
+private:
+    const std::vector<test::ScreenId> screens_ = test::InGameScreens();
+    test::LoopbackPeer peer_;
+    int inputs_ = 0;
+};
+
+}  // namespace
+
+FUZZ_TARGET(Client)

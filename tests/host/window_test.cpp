@@ -1,0 +1,99 @@
+// The desktop program itself, in a real window on a virtual display, played with real mouse clicks.
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/director.h"
+#include "loopback_address.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kProgram = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "inkblade";
+
+// A shell command whose output is read. It is told to end, if need be, when this goes.
+class Command {
+public:
+    explicit Command(const std::string& line) : output_(popen(("echo $$; exec " + line + " 2>&1").c_str(), "r")) {
+        process_ = std::stoi(ReadLine());
+    }
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+    ~Command() { Stop(); }
+
+    std::string ReadLine() {
+        char line[1024] = "";
+        return std::fgets(line, sizeof line, output_) ? line : "";
+    }
+    int Wait() { return output_ ? pclose(std::exchange(output_, nullptr)) : 0; }
+    int Stop() {
+        if (output_) kill(process_, SIGTERM);
+        return Wait();
+    }
+
+private:
+    FILE* output_;
+    pid_t process_;
+};
+
+using DesktopTest = GameTest;
+
+TEST_F(DesktopTest, WhatGoesWrongEndsWithOneLineOfAdvice) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"--nonsense", "--help"},
+        {"--size 0x0", "640x960"},
+        {"--login-address nowhere", "IPv4"},
+        {"--update-url file:///etc", "http"},
+        {"--home /proc/none", "--home"},
+        {fmt::format("--login-address 127.0.0.1 --home '{}'", Home().string()), "from a desktop"},
+    };
+    for (const auto& [arguments, advice] : cases) {
+        Command game(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {}", kProgram, arguments));
+        EXPECT_THAT(game.ReadLine(), HasSubstr(advice));
+        EXPECT_EQ(game.ReadLine(), "");
+        EXPECT_NE(game.Wait(), 0);
+    }
+}
+
+TEST_F(DesktopTest, AClickInALetterboxedWindowLogsInToTheHub) {
+    // The harness makes the role and finds the button. The real program then takes over its home folder.
+    constexpr int kWidth = 700, kHeight = 1136 / 2;
+    GoToLoginScreen();
+    const engine::Point button = Find({100, 1004})->worldBox().center() / 2;
+    Login();
+    Quit();
+    ForgetSent();
+
+    Command display(
+        fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 {}x{}x24 2>/dev/null 3>&1", kWidth, kHeight));
+    std::string number;
+    do number = display.ReadLine();
+    while (!number.empty() && !std::isdigit(number.front()));
+    const std::string on_display = fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11", std::stoi(number));
+
+    // Opened in the tall shape, which chooses the design, and then made wide.
+    Command game(fmt::format("{} '{}' --home '{}' --size 320x{} --login-address {} --update-url {}", on_display,
+                             kProgram, Home().string(), kHeight, OwnLoopbackAddress(), Servers().UpdateUrl()));
+    const auto keep_doing = [&](const std::string& gesture, const auto& done) {
+        for (int attempt = 0; attempt < 200 && !done(); ++attempt) {
+            Command(fmt::format("{} xdotool search --name Inkblade {} sleep 0.3", on_display, gesture)).Wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return done();
+    };
+    ASSERT_TRUE(keep_doing("", [&] { return !SentFrames().empty(); }));
+    const std::string click = fmt::format("windowmove 0 0 windowsize {} {} sleep 0.2 mousemove {:.0f} {:.0f} click 1",
+                                          kWidth, kHeight, (kWidth - 320) / 2 + button.x, kHeight - button.y);
+    // Asked for on entering the hub.
+    EXPECT_TRUE(keep_doing(click, [&] { return !Sent<VQMSG::MSG_C2S_GET_NEW_SERVER_LOGIN_INFO>().empty(); }));
+    EXPECT_EQ(game.Stop(), 0);
+}
+
+}  // namespace
+}  // namespace test
