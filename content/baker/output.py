@@ -5,7 +5,7 @@ import os
 import re
 
 # Large card pictures are fetched from the update server when first shown; the placeholder ships with the game.
-PUBLISHED = re.compile(r"data/scene/images/cards/(?!11000000\.png)")
+PUBLISHED = re.compile(r"data/scene/images/cards/(?!11000000\.png)|data/version\.ini")
 
 
 class Output:
@@ -34,7 +34,20 @@ class Output:
     def put_bytes(self, path, data):
         self.put(path, hashlib.sha256(data).hexdigest()[:32], lambda: data)
 
+    def _list_published(self):
+        """Writes the list of digests that the game asks for at each start, which spares the server making it."""
+        published = {name: stamp for name, stamp in sorted(self._now.items()) if name.startswith("published/")}
+
+        def entry(name):
+            path, digest = name.removeprefix("published/"), hashlib.md5((self._folder / name).read_bytes()).hexdigest()
+            return f"url={path}\npath={path}\nmd5={digest}\n\n"
+
+        key = hashlib.sha256(json.dumps(published).encode()).hexdigest()[:32]
+        self.put("data/version.ini", key, lambda: "".join(map(entry, published)).encode())
+
     def finish(self):
+        if any(name.startswith("published/") for name in self._now):
+            self._list_published()
         for top in (self._folder / "package", self._folder / "published"):
             for folder, _, files in os.walk(top, topdown=False):
                 prefix = os.path.relpath(folder, self._folder)

@@ -39,7 +39,11 @@ std::string ListOf(const fs::path& folder, Kind kind) {
 }
 
 std::optional<std::string> ContentOf(const fs::path& folder, const std::string& path) {
-    if (path == "data/version.ini") return ListOf(folder, Kind::kResources);
+    if (path == "data/version.ini") {
+        // Digesting all the pictures takes a while, so a list that came with them is served as it is.
+        const std::optional<std::string> baked = VQLib::ReadFile(folder / path);
+        return baked ? *baked : ListOf(folder, Kind::kResources);
+    }
     if (path == "data/versionConfig.ini") return ListOf(folder, Kind::kConfiguration);
     if (path == "logfwritefailed") {
         VQLib::LogProblem("update server: a client could not write a download");
