@@ -30,10 +30,10 @@ void do_mkdir(const std::string& path) {
 
 void PrepareWritableFolder(engine::Director& director) {
     const std::string& folder = director.files().writableFolder();
-    VQLib::Log("{}:writepath={}", 54, "");
+    VQLib::Log("54:writepath=");
     director.settings().setString("writePath", folder);
     director.settings().flush();
-    VQLib::Log("{}:writepath={}", 66, folder);
+    VQLib::Log("66:writepath={}", folder);
 
     director.files().addSearchPath(folder);
     for (const char* below : kDownloadFolders) do_mkdir(folder + below);
