@@ -167,18 +167,21 @@ def draining(c, t):
     kit.ring(c, 0.95 - t * 0.9, 115, BLOOD)
 
 
-def lasting(c, t, character, colour, shape, slot, sinking=False):
-    """Shapes drift over the card, and a badge on its right edge names the effect."""
+def lasting(c, t, colour, shape, sinking=False):
+    """Shapes drift over the card, or arcs circle it."""
     if shape:
         with placed(c, turn=180 if sinking else 0):
             kit.rising(c, t, 116, 120, colour, shape, 6, 11)
     else:
         kit.aura(c, t, 66, colour, 1.2, 2)
-    y = -36 + slot * 28
-    disc(c, 54, y, 14, INK, 0.9)
-    circle(c, 54, y, 14)
+
+
+def badge(c, w, h, character, colour):
+    """Names a lasting effect."""
+    disc(c, w / 2, h / 2, 13, INK, 0.9)
+    circle(c, w / 2, h / 2, 13)
     outline(c, colour, 2)
-    gilt_text(c, character, 54, y, 19, lighter(colour, 0.5))
+    gilt_text(c, character, w / 2, h / 2, 18, lighter(colour, 0.5))
 
 
 HITS = {"att-jian": sword_hit, "att-gun": staff_hit, "att-zhang": palm_hit, "att-dao": sabre_hit,
@@ -191,11 +194,10 @@ SKILLS = {2: (cloud_of, VENOM, kit.bubble), 10: (draining,), 14: (rebound, AZURE
           10120501: (needles,),
           10120601: (healing,), 10120701: (ward,), 10120801: (rally,), 10120901: (revival,)}
 
-BUFFS = {1: ("昂", FLAME, kit.chevron, 0), 2: ("毒", VENOM, kit.bubble, 3), 3: ("弱", HEX, kit.chevron, 0, True),
-         4: ("强", LIFE, sparkle, 1),
-         5: ("轻", TEAL, None, 2), 6: ("壁", GOLD, None, 1), 7: ("会", PALE_GOLD, sparkle, 2), 9: ("封", SILVER, None, 3),
-         10: ("嗜", BLOOD, kit.bubble, 2), 12: ("灼", FLAME, kit.flame, 3), 14: ("弹", AZURE, None, 1),
-         15: ("震", HEX, None, 2)}
+BUFFS = {1: ("昂", FLAME, kit.chevron), 2: ("毒", VENOM, kit.bubble), 3: ("弱", HEX, kit.chevron, True),
+         4: ("强", LIFE, sparkle), 5: ("轻", TEAL, None), 6: ("壁", GOLD, None), 7: ("会", PALE_GOLD, sparkle),
+         9: ("封", SILVER, None), 10: ("嗜", BLOOD, kit.bubble), 12: ("灼", FLAME, kit.flame), 14: ("弹", AZURE, None),
+         15: ("震", HEX, None)}
 
 
 def declare(catalog):
@@ -205,5 +207,6 @@ def declare(catalog):
         catalog.animation(f"images/skills/{number}.plist", 260, 260, 11, kit.centred, *drawing)
     catalog.animation("images/skills/11000011.plist", 232, 232, 16, kit.centred, death)
     catalog.animation("images/skills/handcard.plist", 128, 154, 20, kit.centred, kit.frame_light, 96, 122, PALE_GOLD)
-    for number, marks in BUFFS.items():
-        catalog.animation(f"images/effect/buff-{number}.plist", 150, 180, 16, kit.centred, lasting, *marks)
+    for number, (character, colour, *drift) in BUFFS.items():
+        catalog.animation(f"images/effect/buff-{number}.plist", 150, 180, 16, kit.centred, lasting, colour, *drift)
+        catalog.picture(f"images/effect/badges.plist#badge-{number}.png", 28, 28, badge, character, colour)

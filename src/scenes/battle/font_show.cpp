@@ -62,6 +62,12 @@ Sprite* CSceneFight_FontShow::CreateWord(EATTACKEFFE kind, int job) {
     return frame.empty() ? nullptr : CUiHelper::GetSpriteByPlist(kSheet, frame);
 }
 
+// The glyphs still hold their own sheet here, so the next number does not have to read it again.
+void CSceneFight_FontShow::onExit() {
+    Node::onExit();
+    CUiHelper::RemoveUnuseFrameAnim();
+}
+
 void CSceneFight_FontShow::InitWithNormal(int number, float x) {
     const bool gain = number > 0;
     for (char character : fmt::format("{}{}", gain ? "+" : "", number)) {

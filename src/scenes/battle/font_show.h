@@ -19,6 +19,7 @@ public:
     void OnMoveFinish() { removeAllChildren(); }
 
 private:
+    void onExit() override;
     void InitWithNormal(int number, float x = 0);
     void InitWithCharAndNum(EATTACKEFFE kind, int number);
     void AddGlyph(engine::Sprite* glyph, float x);

@@ -16,6 +16,11 @@ constexpr std::string_view kPlainDigits = BattleCardMember::kPlainDigits;
 constexpr std::string_view kLeadershipDigits = "cardsS-%d.png";
 constexpr engine::Point kCentre{0.5, 0.5};
 
+constexpr std::string_view kBadgeSheet = "data/scene/images/effect/badges.plist";
+constexpr engine::Point kFirstBadge{52, 38};  // From the middle of the card.
+constexpr float kBadgeSize = 28;
+constexpr int kBadgesPerColumn = 3;
+
 }  // namespace
 
 CBattleCardNode::CBattleCardNode() : CardNode(0) {
@@ -58,6 +63,8 @@ void CBattleCardNode::AddBuff(int buff_id, float delay) {
     if (!picture) return;
 
     picture->setPosition(GetNode()->contentSize().center());
+    picture->addChild(GetSpriteByPlist(kBadgeSheet, fmt::format("badge-{}.png", row->animation)));
+    LineUpBadges();
     if (delay > 0) {
         picture->setVisible(false);
         picture->runAction(act::sequence({act::wait(delay), act::show()}));
@@ -67,6 +74,20 @@ void CBattleCardNode::AddBuff(int buff_id, float delay) {
 void CBattleCardNode::RemoveBuff(int buff_id) {
     const auto buff = buffs_.extract(buff_id);
     if (buff && buff.mapped().picture) buff.mapped().picture->removeFromParent();
+    LineUpBadges();
+}
+
+// In columns down the right edge, between the level and the weapon.
+void CBattleCardNode::LineUpBadges() {
+    int place = 0;
+    for (const auto& [buff_id, buff] : buffs_) {
+        if (!buff.picture) continue;
+        const engine::Point offset{place / kBadgesPerColumn, place % kBadgesPerColumn};
+        for (Node* badge : buff.picture->children()) {
+            badge->setPosition(buff.picture->contentSize().center() + kFirstBadge - offset * kBadgeSize);
+        }
+        ++place;
+    }
 }
 
 void CBattleCardNode::UpdateBuff() {

@@ -46,6 +46,8 @@ private:
         int rounds_left;
     };
 
+    void LineUpBadges();
+
     engine::Weak<BattleCardMember> member_;
     std::map<int, Buff> buffs_;
 };

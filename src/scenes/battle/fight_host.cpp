@@ -1,0 +1,122 @@
+#include "scenes/battle/fight_host.h"
+
+#include "scenes/battle/scene_fight.h"
+#include "scenes/core/scene_base.h"
+
+namespace VQScene {
+
+using VQMSG::MsgId;
+using VQUi::CUiHelper;
+namespace act = engine::act;
+
+namespace {
+
+namespace tag {
+constexpr int kDoor = 1;
+constexpr int kDoorBlocker = 1;  // In the door.
+}  // namespace tag
+
+// Over all that a screen's layout shows, but for its guide.
+constexpr int kFightZOrder = 500;
+// Before the screen's menus and lists, and after every box.
+constexpr int kDoorTouchPriority = -300;
+// A server that refuses a fight may say nothing at all.
+constexpr float kDoorPatienceSeconds = 6;
+constexpr int kLastOrdinaryId = 9999;
+
+}  // namespace
+
+CSceneFight* CSceneBase::EnterSceneFight(engine::Node* parent, VQBox::CVQBoxDelegate* delegate, bool automatic,
+                                         int chapter_id) {
+    CSceneFight* box = CSceneFight::Create();
+    if (!box) return nullptr;
+    if (parent) parent->addChild(box, kFightZOrder);
+    box->SetDelegate(delegate);
+    box->SetAuto(automatic);
+    box->SetChapterId(chapter_id);
+    return box;
+}
+
+void FightHost::Enter(engine::Node* root, Hooks hooks) {
+    Leave();
+    root_ = root;
+    hooks_ = std::move(hooks);
+}
+
+void FightHost::Leave() {
+    root_ = nullptr;
+    box_ = nullptr;
+    stage_ = {};
+    stream_->Clear();
+}
+
+CSceneFight* FightHost::Box() const {
+    return static_cast<CSceneFight*>(box_.get());
+}
+
+void FightHost::ShowCloseDoor() {
+    if (!root_ || root_->childByTag(tag::kDoor)) return;
+    engine::Node* door = CUiHelper::GetLYOINode("mainBattleStar1");
+    if (!door) return;
+    root_->addChild(door, kFightZOrder, tag::kDoor);
+    if (auto* blocker = CUiHelper::InitButton(door, tag::kDoorBlocker, {})) {
+        blocker->setTouchPriority(kDoorTouchPriority);
+    }
+    door->runAction(act::sequence({act::wait(kDoorPatienceSeconds), act::call([this] {
+                                       if (!IsFighting()) RemoveDoor();
+                                   })}));
+}
+
+void FightHost::RemoveDoor() {
+    if (root_) root_->removeChildByTag(tag::kDoor);
+}
+
+bool FightHost::Take(VQMSG::Frame frame) {
+    const bool belongs = VQMSG::IsFightStream(frame.Id()) ||
+                         (kind_ == Kind::kAdventure && frame.Id() == MsgId::kGetDataR) ||
+                         (kind_ == Kind::kFriend && static_cast<int>(frame.Id()) > kLastOrdinaryId);
+    if (belongs) stream_->AddMsg(frame);
+    return belongs;
+}
+
+void FightHost::Update() {
+    if (stream_->Empty()) return HandleReply();
+    if (IsFighting()) return Box()->HandleMsg();
+    const bool begins = stream_->GetMsg()->Id() == MsgId::kFightBeginR;
+    stream_->DelMsg();
+    if (begins) EnterFight();
+}
+
+void FightHost::HandleReply() {
+    if (replies_.Empty()) return;
+    const VQMSG::OwnedFrame reply = *replies_.GetMsg();
+    replies_.DelMsg();
+    // A copy, since the reply may make the screen leave and enter again.
+    if (const auto on_reply = hooks_.on_reply) on_reply(reply);
+}
+
+void FightHost::EnterFight() {
+    const bool adventure = kind_ == Kind::kAdventure;
+    CSceneFight* box = root_ ? CSceneBase::EnterSceneFight(root_, &screen_, !adventure, stage_.id) : nullptr;
+    if (!box) return RemoveDoor();
+    box_ = box;
+    box->SetPvp(kind_ == Kind::kArena);
+    box->SetResultNumbers(stage_.silver, stage_.experience);
+    box->SetFightMsg(stream_);
+    ShowCloseDoor();  // For a screen that has not closed it yet: the box is about to open it.
+    box->runAction(act::sequence(
+        {act::wait(CSceneFight::kOpeningSeconds), act::call([this] { RemoveDoor(); }), act::call(hooks_.on_covered)}));
+    if (hooks_.on_begin) hooks_.on_begin();
+}
+
+bool FightHost::HasClosed(const VQBox::CVQBox& box, VQBox::BoxCode code) {
+    if (&box != Box() || code != VQBox::BoxCode::kClosed) return false;
+    box_ = nullptr;
+    return true;
+}
+
+void FightHost::ShowPvpResult() {
+    if (IsFighting()) Box()->ShowPvpResult();
+}
+
+}  // namespace VQScene
