@@ -76,8 +76,8 @@ CVQBoxBookInfo* CVQBoxBookInfo::Create(int book_id, bool can_use, bool can_chang
 
 bool CVQBoxBookInfo::initLayer() {
     if (!LoadLayout("skillMidLayer")) return false;
-    // A book is put to use from the hero's slots, so the use button has nothing to do here.
     Node* menu = Child(Root(), tag::kMenu);
+    InitMenuItemEx(menu, tag::kUse, [this] { OnMenuItemBookUseCallback(); });
     InitMenuItemEx(menu, tag::kChange, [this] { OnMenuItemBookChangeCallback(); });
     InitMenuItemEx(menu, tag::kUpgrade, [this] { OnMenuItemBookUpgradeCallback(); });
     InitMenuItemEx(menu, tag::kClose, [this] { OnMenuItemCloseCallback(); });

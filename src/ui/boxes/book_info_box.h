@@ -26,6 +26,8 @@ protected:
     void OnMenuItemCloseCallback() { ReportAndClose(BoxCode::kClosed, userData()); }
 
 private:
+    // A book is put to use from the hero's slots, not from here.
+    void OnMenuItemBookUseCallback() {}
     void OnMenuItemBookUpgradeCallback() { Report(BoxCode::kUpgradeBook, userData()); }
     void OnMenuItemBookChangeCallback();
     void OnBoxData(CVQBox& box, BoxCode code, const BoxData& data) override;

@@ -17,6 +17,17 @@ constexpr int kPriorityPerLevel = -129;
 constexpr int kPastParentsControls = -3;
 constexpr float kMenuDelaySeconds = 0.5f;
 
+// Layouts lift marks and labels by a few steps. Whatever lies higher, such as a guide, is meant to cover boxes.
+constexpr int kHighestLayoutZOrder = 9;
+
+void RiseAboveLayout(Node& box) {
+    if (!box.parent() || box.zOrder() < 0) return;
+    for (const Node* sibling : box.parent()->children()) {
+        const int z_order = sibling->zOrder();
+        if (z_order > box.zOrder() && z_order <= kHighestLayoutZOrder) box.setZOrder(z_order);
+    }
+}
+
 bool HoldsModalBox(const Node* node) {
     if (!node->isVisible()) return false;
     const auto* box = dynamic_cast<const CVQBox*>(node);
@@ -30,6 +41,7 @@ void CVQBox::exit() {
 }
 
 void CVQBox::onEnter() {
+    RiseAboveLayout(*this);
     Layer::onEnter();
     initPriority();
 }

@@ -111,6 +111,7 @@ void CVQBoxCardInfo::AddBook(const VQMSG::_FBOOK& book) {
 
     engine::ScrollView* view = InitScrollView(panel, tag::kDescriptionView);
     if (!view) return;
+    view->setSwallowsTouches(true);  // or lifting the finger would close the box
     view->setTouchEnabled(SetScrollContent(view, Child(panel, tag::kDescription)));
     if (view->isTouchEnabled()) long_texts_.emplace_back(view);
     PrioritiseTexts();
