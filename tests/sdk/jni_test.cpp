@@ -111,11 +111,18 @@ void PlayInJava() {
     std::cerr << testing::internal::GetCapturedStdout();
 }
 
+// The test framework prints nothing in a child process.
+[[noreturn]] void ExitWithFailures() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result.total_part_count(); ++i) std::cerr << result.GetTestPartResult(i);
+    _exit(result.Failed());
+}
+
 // A process can hold only one VM and never gets rid of it, so this one has a process to itself.
 TEST(JavaHost, RunsTheGameAndTalksToItBothWays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     setenv("LC_ALL", "C.UTF-8", 1);
-    EXPECT_EXIT((PlayInJava(), _exit(HasFailure())), testing::ExitedWithCode(0),
+    EXPECT_EXIT((PlayInJava(), ExitWithFailures()), testing::ExitedWithCode(0),
                 testing::Not(testing::HasSubstr("WARNING")));
 }
 
