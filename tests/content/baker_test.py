@@ -1,4 +1,5 @@
 """Runs the baker, as the build does, on small source folders."""
+import hashlib
 import os
 import pathlib
 import plistlib
@@ -89,7 +90,9 @@ class Package(BakerTest):
         self.assertIn("ran 0 of 3", self.bake("other-checkout"))
 
         self.write("tables/cards.csv", HEADER + "11000000,无名\n80,客\n")
-        self.assertIn("ran 1 of 3 jobs, wrote 2 files", self.bake())
+        self.assertIn("ran 1 of 3 jobs, wrote 3 files", self.bake())
+        digest = hashlib.md5((published / "80.png").read_bytes()).hexdigest()
+        self.assertIn(f"cards/80.png\nmd5={digest}\n", (self.root / "out/published/data/version.ini").read_text())
         self.assertEqual(os.listdir(published), ["80.png"])
 
         self.write("art/shade.py", "COLOUR = 0, 0, 1.0")

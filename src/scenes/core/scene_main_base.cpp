@@ -115,6 +115,12 @@ int CSceneMainBase::Enter(const EnterData& data) {
     return 1;
 }
 
+int CSceneMainBase::Leave() {
+    frame_root_ = nullptr;
+    experience_bar_ = nullptr;
+    return CSceneBase::Leave();
+}
+
 // --- The bottom bar ---
 
 Node* CSceneMainBase::BottomBar() const {

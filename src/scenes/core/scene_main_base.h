@@ -28,6 +28,7 @@ public:
     using CSceneBase::CSceneBase;
 
     int Enter(const EnterData& data) override;
+    int Leave() override;
     int OnGameData(VQMSG::Frame frame) override;
     void OnBoxData(VQBox::CVQBox& box, VQBox::BoxCode code, const VQBox::BoxData& data) override;
 
