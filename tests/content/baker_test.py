@@ -65,6 +65,7 @@ class Package(BakerTest):
         self.write("art/squares.py", SQUARES)
 
     def test_tables_are_gbk_with_crlf_and_scrambled(self):
+        self.write("tables/__init__.py", "")
         self.write("tables/more.py", "def tables(): return {'more.csv': [[1, '刀,剑']]}")
         self.bake()
         for name, text in (("cards.csv", HEADER + "11000000,无名\n7,侠\n"), ("more.csv", '1,"刀,剑"\n')):
