@@ -1,10 +1,12 @@
-// The first screen, the notices before login, the server list, the login screen and the own-account dialogs.
+// The first screen, the notices before login, the server list, the login screen, the own-account dialogs and the
+// prologue.
 #include "scenes/core/screen_table.h"
 #include "scenes/login/account_dialogs.h"
 #include "scenes/login/announcement_before_login.h"
 #include "scenes/login/login_main.h"
 #include "scenes/login/login_update.h"
 #include "scenes/login/server_select.h"
+#include "scenes/prologue/role_screens.h"
 
 namespace VQScene {
 
@@ -16,6 +18,8 @@ void AddLoginScreens(ScreenTable& screens) {
     screens.Add<CSceneLoginAccount>(CSceneBase::ES_LOGIN_ACCOUNT);
     screens.Add<CSceneLoginReg>(CSceneBase::ES_LOGIN_REG);
     screens.Add<CSceneLoginPasswdModify>(CSceneBase::ES_LOGIN_PASSWD_MOD);
+    screens.Add<CSceneLoginRoleJob>(CSceneBase::ES_LOGIN_ROLE_JOB);
+    screens.Add<CSceneLoginRoleCreate>(CSceneBase::ES_LOGIN_ROLE_CREATE);
 }
 
 }  // namespace VQScene
