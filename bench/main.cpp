@@ -18,7 +18,7 @@ std::vector<bench::Figure>& Figures() {
 
 }  // namespace
 
-void* operator new(size_t size) {
+[[gnu::noinline]] void* operator new(size_t size) {
     ++g_allocations;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();

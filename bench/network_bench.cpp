@@ -1,7 +1,5 @@
 #include <thread>
 
-#include <benchmark/benchmark.h>
-
 #include "figure.h"
 #include "loopback_peer.h"
 #include "net/network.h"
@@ -12,6 +10,11 @@ using VQMSG::_PXNET;
 using VQMSG::kHeaderLength;
 
 constexpr size_t kSmallFrame = 27;  // as long as a money update
+
+// Keeps the compiler from dropping the work that led to these bytes.
+void Use(const std::byte* bytes) {
+    asm volatile("" : : "r"(bytes) : "memory");
+}
 
 std::vector<std::byte> SmallFrames(size_t count) {
     std::vector<std::byte> stream(count * kSmallFrame);
@@ -25,7 +28,7 @@ void Receive(VQNet::CPXNetwork& client, size_t count) {
         const auto received = client.Recv();
         if (!received.ok) throw std::runtime_error("the connection failed");
         if (!received.frame) continue;
-        benchmark::DoNotOptimize(received.frame->Body().data());
+        Use(received.frame->Body().data());
         --count;
     }
 }
@@ -41,7 +44,7 @@ void ReceiveBare(int socket, size_t count) {
             std::uint16_t length = 0;
             std::memcpy(&length, &buffer[start + offsetof(_PXNET, length)], sizeof(length));
             if (held - start < length) break;
-            benchmark::DoNotOptimize(&buffer[start]);
+            Use(&buffer[start]);
             start += length;
             --count;
         }
