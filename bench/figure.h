@@ -22,6 +22,7 @@ double Milliseconds(const std::function<void()>& work, int runs = 7);
 
 // The 99th percentile of the CPU time, in milliseconds, that this thread spends in each of `count` calls of `frame`.
 double SlowFrameMilliseconds(const std::function<void()>& frame, int count);
+double SlowFrameMilliseconds(const std::function<void()>& frame, const std::function<bool()>& done);
 
 // How many times `work` allocates on this thread.
 size_t Allocations(const std::function<void()>& work);

@@ -50,17 +50,21 @@ double Milliseconds(const std::function<void()>& work, int runs) {
 }
 
 double SlowFrameMilliseconds(const std::function<void()>& frame, int count) {
+    return SlowFrameMilliseconds(frame, [&count] { return --count <= 0; });
+}
+
+double SlowFrameMilliseconds(const std::function<void()>& frame, const std::function<bool()>& done) {
     const auto cpu_milliseconds = [] {
         timespec time{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
         return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
     };
-    std::vector<double> times(count);
-    for (double& time : times) {
+    std::vector<double> times;
+    do {
         const double start = cpu_milliseconds();
         frame();
-        time = cpu_milliseconds() - start;
-    }
+        times.push_back(cpu_milliseconds() - start);
+    } while (!done());
     std::ranges::sort(times);
     return times[times.size() * 99 / 100];
 }

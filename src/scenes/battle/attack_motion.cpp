@@ -170,13 +170,13 @@ struct Weapon {
 
 // By job.
 constexpr std::array<Weapon, 5> kWeapons{{
-    {kSwordLunge, kSwordRecoil, "att-jian", SOUND_TYPE::kSwordHit, 0.9, 7, 12},
-    {kStaffLunge, kStaffRecoil, "att-gun", SOUND_TYPE::kStaffHit, 0.8, 11, 11},
-    {kPalmLunge, kHeavyRecoil, "att-zhang", SOUND_TYPE::kPalmHit, 0.8, 8, 13},
-    {kSabreLunge, kHeavyRecoil, "att-dao", SOUND_TYPE::kSabreHit, 0.8, 8, 14},
-    {kQimenLunge, kQimenRecoil, "att-qimen", SOUND_TYPE::kHiddenWeaponHit, 0.6, 0, 15},
+    {kSwordLunge, kSwordRecoil, "att-jian.plist", SOUND_TYPE::kSwordHit, 0.9, 7, 12},
+    {kStaffLunge, kStaffRecoil, "att-gun.plist", SOUND_TYPE::kStaffHit, 0.8, 11, 11},
+    {kPalmLunge, kHeavyRecoil, "att-zhang.plist", SOUND_TYPE::kPalmHit, 0.8, 8, 13},
+    {kSabreLunge, kHeavyRecoil, "att-dao.plist", SOUND_TYPE::kSabreHit, 0.8, 8, 14},
+    {kQimenLunge, kQimenRecoil, "att-qimen.plist", SOUND_TYPE::kHiddenWeaponHit, 0.6, 0, 15},
 }};
-constexpr std::string_view kUnarmedSheet = "publicatt";
+constexpr std::string_view kUnarmedSheet = "publicatt.plist";
 constexpr float kQimenRecoilLagTicks = 3;
 
 const Weapon* WeaponOf(int job) {
@@ -249,7 +249,7 @@ ActionPtr AttackMotion::ActionHitEffect(engine::Node* parent, Point start, Point
                                         int z_order) const {
     const Weapon* weapon = WeaponOf(job);
     const VQUi::FrameAnim hit =
-        ActionFrameAnim(fmt::format("data/scene/images/skills/{}.plist", weapon ? weapon->sheet : kUnarmedSheet));
+        ActionFrameAnim(fmt::format("data/scene/images/skills/{}", weapon ? weapon->sheet : kUnarmedSheet));
     if (!hit.sprite) return nullptr;
     SetAttEffFlip(*hit.sprite);
     SetAttActScale(*hit.sprite);

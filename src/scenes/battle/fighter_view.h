@@ -9,8 +9,6 @@
 // An index is one of the fight zone unless its name says otherwise; one outside its zone is ignored.
 #pragma once
 
-#include <optional>
-
 #include "scenes/battle/attack_motion.h"
 #include "scenes/battle/fighter.h"
 #include "scenes/battle/font_show.h"
@@ -163,6 +161,7 @@ private:
     ActionPtr ActionColor(int ready_index, bool grey);
     void OnColorCallback(CBattleCardNode& card, bool grey);
     void RunOpAction(ActionPtr action);
+    void OnOpActionCallback() { busy_ = false; }
     void RunActionImmediately(ActionPtr action);
     void ShowReadyCardInfo(int ready_index);
     void ShowFightCardInfo(int index);
@@ -173,9 +172,12 @@ private:
     Scroll ActionMoveInView(int index, const View* target_view, int target_index) const;
     ActionPtr ActionBeginAttack(const Blow& blow);
     void ShowBigSkillAni(int book_id, int picture);
+    void OnCloseBigSkillAni() { busy_ = false; }
     ActionPtr ActionAttack(const Blow& blow, const Aim& aim, engine::Point attacker_shift);
     ActionPtr ActionBeAttacked(const Blow& blow, const Hit& hit, engine::Point shift);
     ActionPtr ActionHeroBeAttacked(int effect, int hp_change, int job);
+    void OnSkillUpdateViewReadyDie(const Indices& ready_indices);
+    void OnSkillUpdateViewDieIdle(const Indices& die_indices);
 
     // fighter_view_effects.cpp
     static ActionPtr ActionEffectOn(engine::Node* node, const VQUi::FrameAnim& effect);

@@ -17,6 +17,7 @@ namespace act = engine::act;
 namespace {
 
 constexpr int kBigSkillQuality = 3;
+constexpr int kHitZOrder = 100;  // Over the cards, and under the numbers.
 constexpr float kOpeningFrameSeconds = 1.0f / 50;
 constexpr float kPulseSeconds = 0.035;
 constexpr float kPulseScale = 1.2;
@@ -94,7 +95,8 @@ ActionPtr CSceneFight_Fighter_View::ActionBeginAttack(const Blow& blow) {
 }
 
 void CSceneFight_Fighter_View::ShowBigSkillAni(int book_id, int picture) {
-    if (VQBox::Open(CVQBoxGetSkillAnim::Create(book_id, picture, [this] { busy_ = false; }), &box_)) busy_ = true;
+    auto* cut_in = CVQBoxGetSkillAnim::Create(book_id, picture, [this] { OnCloseBigSkillAni(); });
+    if (VQBox::Open(cut_in, &box_)) busy_ = true;
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionAttack(const Blow& blow, const Aim& aim, Point attacker_shift) {
@@ -107,7 +109,8 @@ ActionPtr CSceneFight_Fighter_View::ActionAttack(const Blow& blow, const Aim& ai
     const Point start = Middle(face) + attacker_shift;
     const AttackMotion motion{.job = blow.job, .own_side = own_side_, .at_hero = aim.at_hero};
     return act::spawn({act::on(face, motion.ActionNormalAttack(fight_slot_.center(), target)),
-                       motion.ActionHitEffect(&box_, box_.toLocal(start), box_.toLocal(aim.hit_at), card_size_)});
+                       motion.ActionHitEffect(layout_, layout_->toLocal(start), layout_->toLocal(aim.hit_at),
+                                              card_size_, kHitZOrder)});
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionBeAttacked(const Blow& blow, const Hit& hit, Point shift) {
@@ -157,25 +160,27 @@ ActionPtr CSceneFight_Fighter_View::ActionSkillAtOnceDieOrRelive(const Blow& blo
         steps.push_back(act::spawn(std::move(effects)));
     }
 
-    // Once the side has moved its members, the lists count them themselves.
-    CSceneFight_Fighter& side = target_view.GetFighter();
-    const int count = std::ssize(indices);
     if (from == EBATTLE_AREA::kFight) {
         steps.push_back(target_view.ActionCardDie(indices, to));
     } else if (from == EBATTLE_AREA::kReady && to == EBATTLE_AREA::kDie) {
-        steps.push_back(act::call([&side, indices, count] {
-            side.AddReadyToDie(indices);
-            side.HuiheDieNum(-count);
-            side.GetView()->ShowCounts();
-        }));
+        steps.push_back(act::call([&target_view, indices] { target_view.OnSkillUpdateViewReadyDie(indices); }));
     } else if (from == EBATTLE_AREA::kDie && to == EBATTLE_AREA::kIdle) {
-        steps.push_back(act::call([&side, indices, count] {
-            side.AddDieToIdle(indices);
-            side.HuiheDieNum(count);
-            side.GetView()->ShowCounts();
-        }));
+        steps.push_back(act::call([&target_view, indices] { target_view.OnSkillUpdateViewDieIdle(indices); }));
     }
     return act::sequence(std::move(steps));
+}
+
+// Once the members have moved, the lists count them, and the round's deaths must not count them again.
+void CSceneFight_Fighter_View::OnSkillUpdateViewReadyDie(const Indices& ready_indices) {
+    fighter_->AddReadyToDie(ready_indices);
+    fighter_->HuiheDieNum(-std::ssize(ready_indices));
+    ShowCounts();
+}
+
+void CSceneFight_Fighter_View::OnSkillUpdateViewDieIdle(const Indices& die_indices) {
+    fighter_->AddDieToIdle(die_indices);
+    fighter_->HuiheDieNum(std::ssize(die_indices));
+    ShowCounts();
 }
 
 }  // namespace VQScene

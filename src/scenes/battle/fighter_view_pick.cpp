@@ -167,7 +167,7 @@ void CSceneFight_Fighter_View::OnColorCallback(CBattleCardNode& card, bool grey)
 void CSceneFight_Fighter_View::RunOpAction(ActionPtr action) {
     if (!action) return;
     busy_ = true;
-    RunActionImmediately(act::sequence({std::move(action), act::call([this] { busy_ = false; })}));
+    RunActionImmediately(act::sequence({std::move(action), act::call([this] { OnOpActionCallback(); })}));
 }
 
 void CSceneFight_Fighter_View::RunActionImmediately(ActionPtr action) {

@@ -69,10 +69,8 @@ bool CSceneFight::initLayer() {
     Root()->addChild(skip_countdown_, kCountdownZOrder);
 
     setVisible(false);
-    runAction(act::sequence({act::wait(kOpeningSeconds), act::show(), act::call([this] {
-                                 ShowOpenDoor();
-                                 started_ = true;
-                             })}));
+    runAction(act::sequence({act::wait(kOpeningSeconds), act::show(), act::call([this] { ShowOpenDoor(); }),
+                             act::call([this] { OnStartHandleMsg(); })}));
     ShowXSGuide();
     return true;
 }
@@ -117,15 +115,15 @@ void CSceneFight::HandleMsg() {
     ShowResultWhenHpZero();
     if (!queue_ || queue_->Empty() || result_shown_ || handling_) return;
 
-    ActionPtr animation;
     if (skipping_) {
         WaitForEnd();
     } else {
-        animation = Play(*queue_->GetMsg());
+        AddAction(Play(*queue_->GetMsg()));
         queue_->DelMsg();
     }
+    AddAction(act::call([this] { OnMsgHandleCompelete(); }));
     SetHandlingMsg(true);
-    runAction(act::sequence({animation, act::call([this] { OnMsgHandleCompelete(); })}));
+    runAction(act::sequence(std::exchange(actions_, {})));
 }
 
 void CSceneFight::ShowResultWhenHpZero() {
@@ -194,10 +192,16 @@ void CSceneFight::RunResultProgressAction() {
     }
     if (skip_countdown_) skip_countdown_->setPercentage(100);
     const ActionPtr drain = act::on(skip_countdown_, act::progressTo(kCountdownSeconds, 0));
-    runAction(act::sequence({act::spawn({drain, act::wait(kCountdownSeconds)}), act::call([this] {
-                                 Root()->removeChildByTag(tag::kCountdownPlate);
-                                 EnableMenuItem(Menu(), tag::kSkip, true);
-                             })}));
+    runAction(act::sequence({drain, act::call([this] { OnResultProgressOut(); })}));
+    runAction(act::sequence({act::wait(kCountdownSeconds), act::call([this] { CallEnableResultBtn(); })}));
+}
+
+void CSceneFight::OnResultProgressOut() {
+    Root()->removeChildByTag(tag::kCountdownPlate);
+}
+
+void CSceneFight::CallEnableResultBtn() {
+    EnableMenuItem(Menu(), tag::kSkip, true);
 }
 
 void CSceneFight::OnClickedBtnResult() {

@@ -86,6 +86,8 @@ private:
     void initPriority() override;
     engine::Node* Menu() const;
     void ShowOpenDoor();
+    void OnStartHandleMsg() { started_ = true; }
+    void AddAction(ActionPtr action) { actions_.push_back(std::move(action)); }
     void ShowResultWhenHpZero();
     void WaitForEnd();
     void SetHandlingMsg(bool handling);
@@ -97,6 +99,8 @@ private:
     void OnClickedBtnAuto();
     void OnClickedBtnResult();
     void RunResultProgressAction();
+    void OnResultProgressOut();
+    void CallEnableResultBtn();
     void ShowXSGuide();
     void ShowAutoFight();
     void OnClickedAutoFight();
@@ -137,6 +141,8 @@ private:
     ActionPtr OnFightSkillHeroR(const VQMSG::MSG_FIGHT_SKILL_HERO_R& msg);
     ActionPtr StrikeCards(const VQMSG::FightActor& actor, int job, std::span<const VQMSG::FightTarget> targets);
     ActionPtr StrikeHero(const VQMSG::FightActor& actor, int job, const VQMSG::FightTarget& target);
+    void OnFightAttackCardREnd(const VQMSG::FightActor& actor, std::span<const VQMSG::FightTarget> targets);
+    void OnFightAttackHeroREnd(const VQMSG::FightActor& actor, const VQMSG::FightTarget& target);
     void OnFightSkillAddPowerR(const VQMSG::MSG_FIGHT_ADD_LIDAOLI_R& msg);
     ActionPtr OnFightSkillDieIdleR(const VQMSG::MSG_FIGHT_SKILL_DIE_IDLE_R& msg);
     ActionPtr OnFightSkillFightIdleR(const VQMSG::MSG_FIGHT_SKILL_FIGHT_IDLE_R& msg);
@@ -175,6 +181,7 @@ private:
     void OnClickedSkipGuide2();
 
     engine::Ref<CSceneFightMsg> queue_;
+    engine::Actions actions_;  // Of the message in hand.
     std::array<Side, 2> sides_;
     EFIGHTER current_side_ = EFIGHTER::kOwn;  // Whose members the opening lists; at the end, the winner.
     int chapter_id_ = 0;

@@ -311,11 +311,8 @@ ActionPtr CSceneFight::StrikeCards(const FightActor& actor, int job, std::span<c
             hits.push_back({target.index, target.hp_change});
         }
     }
-    const auto end_step = [this, actor, targets = std::vector(targets.begin(), targets.end())] {
-        GetFighter(actor.side)->AttackCard(actor.index, actor.hp);
-        for (const FightTarget& target : targets) {
-            if (auto* fighter = GetFighter(target.side)) fighter->CardAttacked(target.index, target.hp);
-        }
+    const auto end_step = [this, actor, kept = std::vector(targets.begin(), targets.end())] {
+        OnFightAttackCardREnd(actor, kept);
     };
     const View::Blow blow{actor.index, actor.book_id, job};
     return act::sequence({ViewOf(actor.side)->ActionAttackCard(blow, *ViewOf(target_side), hits), act::call(end_step)});
@@ -324,13 +321,22 @@ ActionPtr CSceneFight::StrikeCards(const FightActor& actor, int job, std::span<c
 ActionPtr CSceneFight::StrikeHero(const FightActor& actor, int job, const FightTarget& target) {
     View* target_view = ViewOf(target.side);
     if (!target_view) return nullptr;
-    const auto end_step = [this, actor, target] {
-        GetFighter(actor.side)->AttackHero(actor.index, actor.hp);
-        GetFighter(target.side)->HeroAttacked(target.hp);
-    };
+    const auto end_step = [this, actor, target] { OnFightAttackHeroREnd(actor, target); };
     const View::Blow blow{actor.index, actor.book_id, job};
     return act::sequence(
         {ViewOf(actor.side)->ActionAttackHero(blow, *target_view, target.hp_change), act::call(end_step)});
+}
+
+void CSceneFight::OnFightAttackCardREnd(const FightActor& actor, std::span<const FightTarget> targets) {
+    GetFighter(actor.side)->AttackCard(actor.index, actor.hp);
+    for (const FightTarget& target : targets) {
+        if (auto* fighter = GetFighter(target.side)) fighter->CardAttacked(target.index, target.hp);
+    }
+}
+
+void CSceneFight::OnFightAttackHeroREnd(const FightActor& actor, const FightTarget& target) {
+    GetFighter(actor.side)->AttackHero(actor.index, actor.hp);
+    GetFighter(target.side)->HeroAttacked(target.hp);
 }
 
 void CSceneFight::OnFightSkillAddPowerR(const MSG_FIGHT_ADD_LIDAOLI_R& msg) {

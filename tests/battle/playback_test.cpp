@@ -1,0 +1,288 @@
+// The stream message by message, the picks, and the motions.
+#include <climits>
+
+#include "battle/battle_test.h"
+#include "state/back_vip.h"
+#include "ui/boxes/card_info_box.h"
+#include "ui/boxes/effect_boxes.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class PlaybackTest : public BattleTest {
+protected:
+    // A scripted card is known by its maximum, less `kFirstHp`.
+    std::vector<int> List(EFIGHTER side, CSceneFight_Member* (CSceneFight_Fighter::*at)(int) const) const {
+        std::vector<int> places;
+        while (const auto* member = (Side(side).*at)(std::ssize(places)))
+            places.push_back(member->GetMaxHp() - kFirstHp);
+        return places;
+    }
+    std::vector<int> Fighting(EFIGHTER side) const { return List(side, &CSceneFight_Fighter::GetFightMem); }
+    std::string Counts(EFIGHTER side) const {
+        return FieldText(tag::kLiveCount, side) + "/" + FieldText(tag::kDeathCount, side);
+    }
+    std::vector<int> SentPicks() {
+        Tap(Button(tag::kStart));
+        const auto request = ring_->requests.back().View().As<MSG_FIGHT_READY_WAIT>().value();
+        return {request.ready_indices.begin(), request.ready_indices.end()};
+    }
+    bool Glows(int ready_index) const {
+        const engine::Node* glow = View(kOwn).GetCardInReady(ready_index)->childByTag(tag::kGlow);
+        return glow && glow->isVisible();
+    }
+};
+
+TEST_F(PlaybackTest, EveryWeaponReachesItsTargetOnTimeAndComesToRest) {
+    Login();
+    const engine::Point start{70, 90};
+    const engine::Point target{220, 330};
+    const struct {
+        int job;
+        int lunge_ticks;
+        int recoil_ticks;
+    } weapons[] = {
+        {job::kSword, 17, 7}, {job::kStaff, 23, 14}, {job::kPalm, 18, 8}, {job::kSabre, 18, 8}, {job::kQimen, 20, 7}};
+    for (const auto& [job, lunge_ticks, recoil_ticks] : weapons) {
+        for (const auto& [own_side, slowness] : {std::pair(true, 1), std::pair(false, 2)}) {
+            SCOPED_TRACE(fmt::format("job {}, own side {}", job, own_side));
+            const AttackMotion motion{.job = job, .own_side = own_side, .slowness = static_cast<float>(slowness)};
+            engine::Node* node = engine::make<engine::Node>();
+            ScreenRoot()->addChild(node);
+            node->setPosition(start);
+            float nearest = 1000;
+            const auto ticks_of = [&](engine::ActionPtr action) {
+                int ticks = 0;
+                for (node->runAction(action); node->hasRunningActions(); ++ticks) {
+                    Step();
+                    nearest = std::min(nearest, (node->position() - target).length());
+                }
+                EXPECT_LT((node->position() - start).length(), 0.01f);
+                EXPECT_EQ(std::tuple(node->rotation(), node->scaleX(), node->opacity()), std::tuple(0, 1, 255));
+                return ticks;
+            };
+            EXPECT_EQ(ticks_of(motion.ActionNormalAttack(start, target)), lunge_ticks * slowness);
+            EXPECT_EQ(nearest < 91, job != job::kQimen);
+            EXPECT_EQ(ticks_of(motion.ActionNormalAttacked()), recoil_ticks * slowness);
+        }
+    }
+    EXPECT_EQ(AttackMotion{.job = 6}.ActionNormalAttack(start, target), nullptr);
+}
+
+TEST_F(PlaybackTest, HitPointsChangeWhenTheBlowHasBeenSeen) {
+    Open(2);
+    Queue(Blow(kOwn, 0, 1, 40));
+    Wait(0.5f);
+    EXPECT_EQ(Sounds().back(), "jianshouji.wav");
+    EXPECT_EQ(Side(kEnemy).GetFightMem(1)->GetHp(), kFirstHp + 1);
+    EXPECT_FALSE(Button(tag::kStart)->isEnabled());
+    Drain();
+    EXPECT_EQ(Side(kEnemy).GetFightMem(1)->GetHp(), kFirstHp - 40);
+    EXPECT_TRUE(Button(tag::kStart)->isEnabled());
+    EXPECT_THAT(NodesOf<CSceneFight_FontShow>(), testing::IsEmpty());
+
+    MSG_FIGHT_ATTACK_CARD_R restraint = Blow(kOwn, 0, 0, 7);
+    restraint.actor.book_id = 10000147;
+    Queue(restraint);
+    Wait(3 * kFrameSeconds);
+    EXPECT_EQ(Side(kEnemy).GetFightMem(0)->GetHp(), kFirstHp - 7);
+
+    Queue(Listing<MSG_FIGHT_SKILL_R>(kBigBook, kEnemy, {0, 1}, -90));
+    Wait(0.6f);
+    EXPECT_NE(TopBox<CVQBoxGetSkillAnim>(), nullptr);
+    Drain();
+    EXPECT_EQ(TopBox(), &Box());
+    EXPECT_EQ(Side(kEnemy).GetFightMem(1)->GetHp(), kFirstHp - 90);
+}
+
+TEST_F(PlaybackTest, TheFallenAndTheRepelledKeepTheirPlacesUntilTheNextTurn) {
+    Open(4);
+    Play(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = kEnemy, .index = 0});
+    Play(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = kEnemy, .index = 0});
+    Play(Listing<MSG_FIGHT_SKILL_FIGHT_IDLE_R>(kSmallBook, kEnemy, {2}));
+    Play(MSG_FIGHT_ADD_POWER_R{.side = kEnemy, .change = -5, .leader_points = 15});
+    EXPECT_THAT(Fighting(kEnemy), ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(Counts(kEnemy), "5/1");
+
+    const engine::Point first_place = Middle(View(kEnemy).GetCardInFight(0));
+    Play(NewTurn());
+    EXPECT_THAT(Fighting(kEnemy), ElementsAre(1, 3));
+    EXPECT_THAT(List(kEnemy, &CSceneFight_Fighter::GetIdleMem), ElementsAre(4, 5, 2));
+    EXPECT_EQ(Middle(View(kEnemy).GetCardInFight(0)), first_place);
+}
+
+TEST_F(PlaybackTest, TheCountersCountEveryDeathAndRevivalOnce) {
+    Open(3, 2);
+    Play(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = kOwn, .index = 2});
+    Play(NewTurn());
+    Play(Listing<MSG_FIGHT_SKILL_DIE_IDLE_R>(kSmallBook, kOwn, {0}));
+    EXPECT_EQ(Counts(kOwn), "6/0");
+    Play(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = kOwn, .index = 1});
+    EXPECT_EQ(Counts(kOwn), "5/1");
+
+    MSG_FIGHT_SKILL_READY_DIE_R ambush{.side = kOwn, .book_id = kSmallBook};
+    ambush.list.common = kEnemy;
+    ambush.list.Add({.ready_index = 1});
+    Play(ambush);
+    Play(Listing<MSG_FIGHT_SKILL_FIGHT_DIE_R>(kSmallBook, kEnemy, {0, 1}));
+    EXPECT_EQ(Counts(kEnemy), "3/3");
+}
+
+TEST_F(PlaybackTest, MessagesOutsideTheProtocolAreIgnoredAndPlaybackGoesOn) {
+    Host();
+    Queue(MSG_FIGHT_BEGIN_R{});
+    Queue(MSG_FIGHT_INIT_CARD_R{});
+    Queue(NewTurn());
+    Queue(Blow(kOwn, 0, 0, 1));
+    Open(2, 1);
+
+    for (const auto& [side, index] : {std::pair(kOwn, -1), std::pair(kEnemy, 2), std::pair(kOwn, INT_MAX),
+                                      std::pair(EFIGHTER{2}, 0), std::pair(EFIGHTER{INT_MIN}, 0)}) {
+        Queue(MSG_FIGHT_ADD_READY_FIGHT_R{.side = side, .ready_index = index});
+        Queue(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = side, .index = index});
+        Queue(MSG_FIGHT_ATTACK_CARD_R{.actor = {side, index}, .target = {kEnemy, 0}});
+        Queue(MSG_FIGHT_ATTACK_HERO_R{.actor = {side, index}, .target = {kEnemy}});
+        Queue(Listing<MSG_FIGHT_SKILL_R>(kSmallBook, side, {index}, -1));
+        Queue(Listing<MSG_FIGHT_SKILL_FIGHT_DIE_R>(kSmallBook, side, {index}));
+        Queue(Listing<MSG_FIGHT_SKILL_DIE_IDLE_R>(kSmallBook, side, {index}));
+        Queue(MSG_FIGHT_BUFF_ADD_R{.side = side, .index = index, .buff_id = 1});
+        Queue(MSG_FIGHT_REFLEX_EFFECT{.side = side, .index = index, .hp_change = -1});
+        Queue(MSG_FIGHT_POISON_EFFECT{.side = side, .index = index, .hp_change = -1});
+    }
+    Queue(MSG_FIGHT_RESTRAINT_EFFECT{.side = kOwn, .job = 6});
+    Play(NewTurn());
+    for (EFIGHTER side : {kOwn, kEnemy}) {
+        EXPECT_THAT(Fighting(side), ElementsAre(0, 1));
+        EXPECT_EQ(Side(side).GetFightMem(0)->GetHp(), kFirstHp);
+        EXPECT_EQ(Side(side).GetCurrentHp(), kSideHp);
+        EXPECT_EQ(Counts(side), "6/0");
+    }
+
+    // Two records are promised, and the frame ends after the first.
+    const auto skill = Listing<MSG_FIGHT_SKILL_R>(kSmallBook, kEnemy, {0, 1}, -50);
+    const Frame whole(skill);
+    Play(Frame(whole.Head(), whole.Body().first(whole.Body().size() - 1)));
+    EXPECT_EQ(Side(kEnemy).GetFightMem(0)->GetHp(), kFirstHp - 50);
+    EXPECT_EQ(Side(kEnemy).GetFightMem(1)->GetHp(), kFirstHp + 1);
+
+    for (int blow = 0; blow < 2; ++blow) Play(MSG_FIGHT_BLOCK_EFFECT{.side = kOwn, .hp_change = INT_MIN});
+    EXPECT_EQ(Side(kOwn).GetFightMem(0)->GetHp(), INT_MIN);
+}
+
+TEST_F(PlaybackTest, ARaisedMaximumColoursTheDigitsUntilItIsTakenBack) {
+    Open(1);
+    const CSceneFight_Member& member = *Side(kOwn).GetFightMem(0);
+    Play(MSG_FIGHT_ADD_QIANGSHENG_EFFECT{.side = kOwn, .hp = 150, .max_hp = 150});
+    EXPECT_EQ(member.GetHPNumIMGName(), "cardB-blue-%d.png");
+    Play(MSG_FIGHT_ERASE_QIANGSHENG_EFFECT{.side = kOwn, .hp = kFirstHp, .max_hp = kFirstHp});
+    EXPECT_EQ(member.GetHPNumIMGName(), "cardsB-%d.png");
+    EXPECT_EQ(member.GetAPNumIMGName(kAttack - 1), "cardB-yellow-%d.png");
+    EXPECT_EQ(member.GetAPNumIMGName(kAttack / 2), "cardB-red-%d.png");
+}
+
+TEST_F(PlaybackTest, TheBadgesOfACardsBuffsNeverOverlap) {
+    Open(1);
+    for (int buff_id : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15}) {
+        Queue(MSG_FIGHT_BUFF_ADD_R{.side = kOwn, .buff_id = buff_id, .attack = kAttack});
+    }
+    Play(MSG_FIGHT_BUFF_DEL_R{.side = kOwn, .buff_id = 2, .attack = kAttack});
+    std::vector<engine::Point> badges;
+    for (const engine::Sprite* sprite : NodesOf<engine::Sprite>(View(kOwn).GetCardInFight(0))) {
+        if (!sprite->parent()->hasRunningActions()) continue;
+        const engine::Point place = sprite->worldBox().center();
+        for (engine::Point other : badges) EXPECT_GE((other - place).length(), sprite->contentSize().width - 0.01f);
+        badges.push_back(place);
+    }
+    EXPECT_EQ(badges.size(), 11u);
+}
+
+TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
+    Open(1, 3);
+    EXPECT_THAT(SentPicks(), ElementsAre());
+    TapReady(2);
+    EXPECT_TRUE(Glows(1));
+    TapReady(0);
+    TapReady(1);
+    EXPECT_EQ(Side(kOwn).GetLeader(), 0);
+    EXPECT_FALSE(Glows(1));
+    EXPECT_THAT(SentPicks(), ElementsAre(2, 0));
+
+    TapReady(2);
+    EXPECT_EQ(Side(kOwn).GetLeader(), kCost);
+    EXPECT_TRUE(Glows(2));
+    EXPECT_FALSE(Glows(0));
+    TapReady(1);
+    EXPECT_THAT(SentPicks(), ElementsAre(0, 1));
+
+    // The server plays another card, and only then one of the picks.
+    Queue(MSG_FIGHT_READY_FIGHT_R{.side = kOwn, .ready_index = 2});
+    Queue(MSG_FIGHT_READY_FIGHT_R{.side = kOwn, .ready_index = 1});
+    Play(NewTurn());
+    EXPECT_THAT(Fighting(kOwn), ElementsAre(0, 3, 2));
+    ASSERT_EQ(View(kOwn).GetFightView()->nodeCount(), 3);
+    for (int index : {0, 1, 2}) EXPECT_EQ(View(kOwn).GetCardInFight(index)->GetMember(), Side(kOwn).GetFightMem(index));
+}
+
+TEST_F(PlaybackTest, GoingAutomaticTakesThePicksBack) {
+    Open(0, 2);
+    TapReady(0);
+    Tap(Button(tag::kAuto));
+    EXPECT_EQ(ring_->requests.back().Id(), MsgId::kFightAuto);
+    EXPECT_EQ(Side(kOwn).GetLeader(), kPoints);
+    EXPECT_EQ(View(kOwn).GetCardInFight(0), nullptr);
+}
+
+TEST_F(PlaybackTest, ATapThatCannotPickOpensCardInfoWhichHoldsThePlayback) {
+    Open(1, 2);
+    TapReady(0, kEnemy);
+    ASSERT_NE(TopBox<VQBox::CVQBoxCardInfo>(), nullptr);
+    EXPECT_EQ(Side(kEnemy).GetLeader(), kPoints);
+    Queue(Blow(kOwn, 0, 0, 10));
+    Wait(3);
+    EXPECT_EQ(Side(kEnemy).GetFightMem(0)->GetHp(), kFirstHp);
+
+    TapAt({10, 10});
+    Wait(0.1f);
+    Touch(Middle(View(kOwn).GetCardInReady(0)));
+    EXPECT_NE(TopBox<VQBox::CVQBoxCardInfo>(), nullptr) << "a message is being played";
+    TapAt({10, 10});
+    Drain();
+    EXPECT_EQ(Side(kEnemy).GetFightMem(0)->GetHp(), kFirstHp - 10);
+
+    Finish(kOwn);
+    TapAt(Middle(View(kOwn).GetCardInFight(0)));
+    TapReady(0);
+    EXPECT_EQ(TopBox(), &Box());
+    EXPECT_EQ(Side(kOwn).GetLeader(), kPoints);
+}
+
+TEST_F(PlaybackTest, SkippingNeedsTheRightAndThreeSeconds) {
+    for (int vip_level : {0, 1}) {
+        Host();
+        GetBackVIP().SetVipLv(vip_level);
+        Open(1);
+        Tap(Button(tag::kAuto));
+        for (int blow = 0; blow < 20; ++blow) Queue(Blow(kOwn, 0, 0, blow));
+        Queue(MSG_FIGHT_END_R{});
+        Wait(2.9f);
+        EXPECT_EQ(CanTap(Button(tag::kSkip)), vip_level == 0);
+        Tap(Button(tag::kSkip));
+        EXPECT_EQ(Field()->childByTag(tag::kSkipHint)->isVisible(), vip_level == 0);
+        Wait(1.5f);
+        EXPECT_EQ(Box().IsResultShown(), vip_level == 1);
+    }
+}
+
+TEST_F(PlaybackTest, ABeatenSideEndsThePlaybackAtOnce) {
+    Open(1);
+    Queue(MSG_FIGHT_ATTACK_HERO_R{.actor = {.side = kEnemy, .hp = kFirstHp}, .target = {kOwn, 0, -kSideHp, 0}});
+    Queue(Blow(kOwn, 0, 0, 50));
+    Finish(kEnemy);
+    EXPECT_TRUE(Box().IsResultShown());
+    EXPECT_EQ(Side(kEnemy).GetFightMem(0)->GetHp(), kFirstHp);
+}
+
+}  // namespace
+}  // namespace test
