@@ -6,6 +6,8 @@ namespace server {
 
 Rules::Rules() {
     AddSessionRules(*this);
+    AddHeroRules(*this);
+    AddBackpackRules(*this);
     AddCardRules(*this);
     AddBattleRules(*this);
     AddPveRules(*this);

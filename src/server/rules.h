@@ -67,6 +67,8 @@ private:
 };
 
 void AddSessionRules(Rules& rules);
+void AddHeroRules(Rules& rules);
+void AddBackpackRules(Rules& rules);
 void AddCardRules(Rules& rules);
 void AddBattleRules(Rules& rules);
 void AddPveRules(Rules& rules);

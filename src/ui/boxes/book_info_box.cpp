@@ -129,10 +129,8 @@ void CVQBoxBookInfo::OnMenuItemBookChangeCallback() {
 
 void CVQBoxBookInfo::OnBoxData(CVQBox& box, BoxCode code, const BoxData& data) {
     const auto* list = dynamic_cast<SelectionBox*>(&box);
-    std::vector<int> chosen;
-    if (code == BoxCode::kSelected) chosen.assign(data.Ids().begin(), data.Ids().end());
-    if (code == BoxCode::kAutoSelect && list) chosen = list->SelCards(1);
-    if (!chosen.empty()) SetData(chosen.front(), /*can_use=*/false, /*can_change=*/true, /*can_upgrade=*/true);
+    const int chosen = list ? list->OneChosen(code, data) : 0;
+    if (chosen > 0) SetData(chosen, /*can_use=*/false, /*can_change=*/true, /*can_upgrade=*/true);
 }
 
 void CVQBoxBookInfo::OnClickedCallBack() {

@@ -109,6 +109,11 @@ void SelectionBox::GiveUp(BoxCode code) {
     ReportAndClose(code);
 }
 
+int SelectionBox::OneChosen(BoxCode code, const BoxData& data) const {
+    const Ids chosen = code == BoxCode::kAutoSelect ? SelCards(1) : Ids(data.Ids().begin(), data.Ids().end());
+    return chosen.empty() ? 0 : chosen.front();
+}
+
 SelectionBox::Ids SelectionBox::SelCards(int count, Ids picked) const {
     for (int row = 0; row < count && row < std::ssize(rows_); ++row) {
         if (!Holds(picked, rows_[row])) picked.push_back(rows_[row]);

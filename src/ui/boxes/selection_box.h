@@ -27,6 +27,8 @@ public:
     virtual Ids SelCards(int count, Ids picked = {}) const;
     virtual Ids SelByStar(int star, int count, Ids picked = {}) const = 0;
     virtual Ids SelByItemId(int template_id, int count, Ids picked = {}) const = 0;
+    // For the delegate of a box that chooses one: the id that a report stands for, or 0.
+    int OneChosen(BoxCode code, const BoxData& data) const;
 
     // How many rows can be chosen at once.
     void SetMaxNum(int max_number) { max_number_ = max_number; }
