@@ -1,4 +1,5 @@
 #include "cards/roster.h"
+#include "scenes/core/scene_base.h"
 #include "scenes/core/scene_manager.h"
 #include "state/back_book.h"
 #include "state/back_card.h"
@@ -35,7 +36,9 @@ protected:
         for (const engine::Node* row : Table().cellsInUse()) names.push_back(TextOf({400}, row));
         return names;
     }
-    int RowCount() const { return static_cast<int>(Table().getContentSize().height / Row(First())->contentSize().height); }
+    int RowCount() const {
+        return static_cast<int>(Table().getContentSize().height / Row(First())->contentSize().height);
+    }
     int First() const { return Table().cellsInUse().at(0)->index(); }
     void KeepOnlyStar(int star) {
         Tap("筛选");
@@ -177,7 +180,8 @@ TEST_F(BackpackTest, BuysAndUsesGoodsUntilTheRowIsGone) {
     EXPECT_EQ(GetUserInfo().stamina, stamina + 40);
     EXPECT_EQ(Names().size(), 1);
 
-    for (const int id : {kRoastChicken, item_id::kCombinePill}) VQScene::CSceneBase::SendData(MSG_ITEM_USE{.item_id = id});
+    for (const int id : {kRoastChicken, item_id::kCombinePill})
+        VQScene::CSceneBase::SendData(MSG_ITEM_USE{.item_id = id});
     Settle();
     EXPECT_EQ(GetUserInfo().stamina, stamina + 40);
     EXPECT_EQ(GetBackItem().GetItemNun(item_id::kCombinePill), 1);

@@ -146,7 +146,8 @@ TEST_F(TeamTest, TheDetailsDescribeBooksAtTheCardsLevelsAndWordEachFate) {
     ASSERT_NE(GetBookDesc(book, 9), GetBookDesc(book, 0));
     EXPECT_EQ(TextOf({413}), GetBookDesc(book, 9));
     EXPECT_FALSE(IsShown({412}));
-    EXPECT_EQ(TextOf({406}, TopBox()), "【同门之谊】与云芽、" + GetData().cards->GetData(1003203)->name + "一同上阵，血量提高10%");
+    EXPECT_EQ(TextOf({406}, TopBox()),
+              "【同门之谊】与云芽、" + GetData().cards->GetData(1003203)->name + "一同上阵，血量提高10%");
     EXPECT_THAT(TextOf({407}, TopBox()), testing::EndsWith("攻击提高10%"));
     EXPECT_FALSE(IsShown({408}, TopBox()));
 

@@ -13,7 +13,9 @@ class IdOrder;
 
 namespace VQScene {
 
-class CSceneBackpackBase : public CSceneMainBase, public VQUi::CVQTableViewDelegate, public VQUi::CVQTableViewDataSource {
+class CSceneBackpackBase : public CSceneMainBase,
+                           public VQUi::CVQTableViewDelegate,
+                           public VQUi::CVQTableViewDataSource {
 public:
     using CSceneMainBase::CSceneMainBase;
 

@@ -6,7 +6,8 @@
 
 namespace VQScene {
 
-// A tab with the filter by star and sect. The choice is kept from visit to visit, though each starts with the full list.
+// A tab with the filter by star and sect. The choice is kept from visit to visit, though each starts with the full
+// list.
 class FilteredCardsTab : public CSceneBackpackBase {
 public:
     using CSceneBackpackBase::CSceneBackpackBase;

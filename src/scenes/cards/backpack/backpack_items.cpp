@@ -66,7 +66,8 @@ void CSceneBackpackItem::Buy(int item_id) {
     const OwnedItem* item = GetBackItem().GetData(item_id);
     if (!item) return;
     const VQData::ItemRow& goods = *item->row;
-    if (LessGoldBuyGoods(goods.gold_price, 1, goods.name) || LessMoneyBuyGoods(goods.silver_price, 1, goods.name)) return;
+    if (LessGoldBuyGoods(goods.gold_price, 1, goods.name) || LessMoneyBuyGoods(goods.silver_price, 1, goods.name))
+        return;
     SendData(MSG_ITEM_BUY{.item_id = item_id});
 }
 

@@ -49,10 +49,12 @@ int CSceneWuLinPu::Enter(const EnterData& data) {
     InitButtonEx(root_, tag::kCardsButton, [this] { ShowRoleCards(kAll); });
     InitButtonEx(root_, tag::kBooksButton, [this] { ShowWuGongCards(kAll); });
     for (int sect = 1; const int item : tag::kSectItems) {
-        InitMenuItemEx(Child(root_, tag::kSectMenu), item, std::bind_front(&CSceneWuLinPu::ShowRoleCards, this, sect++));
+        InitMenuItemEx(Child(root_, tag::kSectMenu), item,
+                       std::bind_front(&CSceneWuLinPu::ShowRoleCards, this, sect++));
     }
     for (int kind = 1; const int item : tag::kKindItems) {
-        InitMenuItemEx(Child(root_, tag::kKindMenu), item, std::bind_front(&CSceneWuLinPu::ShowWuGongCards, this, kind++));
+        InitMenuItemEx(Child(root_, tag::kKindMenu), item,
+                       std::bind_front(&CSceneWuLinPu::ShowWuGongCards, this, kind++));
     }
     table_ = VQUi::PlaceTable(root_, tag::kList, this);
     share_bar_ = InitProgressBar(InitSprite(root_, tag::kShareBar));

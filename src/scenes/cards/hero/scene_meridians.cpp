@@ -159,7 +159,9 @@ engine::TableCell* CSceneMeridians::tableCellAtIndex(VQUi::CVQTableView& pages, 
 }
 
 void CSceneMeridians::ShowPoint(Node* page, int place, const MeridianRow& point) {
-    const PointState state = point.id <= MeridianLevel() ? kOpened : point.id - 1 == MeridianLevel() ? kNext : kOutOfReach;
+    const PointState state = point.id <= MeridianLevel()       ? kOpened
+                             : point.id - 1 == MeridianLevel() ? kNext
+                                                               : kOutOfReach;
     InitMenuItemEx(Child(page, tag::kMenu), tag::kPointItems + place, [this, id = point.id] { OnClickedXW(id); });
     SetLabelString(page, tag::kPointNames + place, point.name);
     SetNodeTint(Child(page, tag::kPointNames + place), name_colors_[state]);
@@ -267,7 +269,8 @@ void CSceneMeridians::Celebrate(const MeridianRow& point, bool completes_group) 
 }
 
 void CSceneMeridians::Sparkle(const MeridianRow& point) {
-    const auto* cell = pages_ && point.group > 0 ? dynamic_cast<VQUi::LayoutCell*>(pages_->cellAtIndex(point.group - 1)) : nullptr;
+    const auto* cell =
+        pages_ && point.group > 0 ? dynamic_cast<VQUi::LayoutCell*>(pages_->cellAtIndex(point.group - 1)) : nullptr;
     if (!cell) return;
     const std::vector<int> ids = Meridians().GetIdsByGroup(point.group);
     const int place = static_cast<int>(std::ranges::find(ids, point.id) - ids.begin());

@@ -111,7 +111,8 @@ void CSceneEdit_CardShow::ShowTexts(const CardRow& row, const SkillLevels& level
 void CSceneEdit_CardShow::InitBook(const CardRow& row, const SkillLevels& levels) {
     std::vector<std::pair<const VQData::BookRow*, int>> books;
     for (int slot = 0; slot < VQMSG::kCardSkillSlots; ++slot) {
-        if (const auto* book = GetData().books->GetData(row.skills[slot].book_id)) books.emplace_back(book, levels[slot]);
+        if (const auto* book = GetData().books->GetData(row.skills[slot].book_id))
+            books.emplace_back(book, levels[slot]);
     }
 
     for (int line = 0; line < VQMSG::kCardSkillSlots; ++line) {

@@ -215,7 +215,8 @@ void CSceneTeamEditNew::OnClickItemCard() {
     if (selected_ == kHeroPosition) {
         EnterSceneHero(enter::Hero::kFromTeam);
     } else if (const OwnedCard* card = CardAt(selected_)) {
-        if (auto* details = VQBox::Open(CSceneEdit_CardShow::Create(), ManagerLayer())) details->SetByBackCard(card->id);
+        if (auto* details = VQBox::Open(CSceneEdit_CardShow::Create(), ManagerLayer()))
+            details->SetByBackCard(card->id);
     } else {
         ShowSelBox();
     }
@@ -278,7 +279,8 @@ void CSceneTeamEditNew::UpMem(int slot, Strength before) {
     ShowPosition(slot + 1);
     UpdateMemData();
     const Strength now = StrengthOf(slot);
-    FloatTexts(ChangeText("队伍血量", now.hp - before.hp), ChangeText("队伍攻击", now.attack - before.attack), kGainGap);
+    FloatTexts(ChangeText("队伍血量", now.hp - before.hp), ChangeText("队伍攻击", now.attack - before.attack),
+               kGainGap);
 }
 
 void CSceneTeamEditNew::DownMem(int slot, Strength before) {
