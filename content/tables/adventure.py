@@ -4,7 +4,7 @@ One number, the depth, sets how hard a fight is and what it pays. It is the chap
 fights within it.
 """
 from tables import story
-from tables.common import CARDS, INNER_ENERGY, cycle, fighters, numeral, repeated, spare, table
+from tables.common import CARDS, cycle, fighters, numeral, repeated, spare, table
 from tables.levels import PLAYER_LEVELS, player_hp, team_size
 from tables.rewards import page_gift_id, stage_gift_id, tower_gift_id
 
@@ -145,7 +145,7 @@ def slots():
         passed, broken = (CARDS[name] for name in chapter.rewards.split())
         yield slot(key, number, 1, f"第{numeral(number)}回", chapter.name, chapter.story,
                    texts=(f"通关可得：{passed.name}", f"满星可得：{broken.name}"), cards=(passed.id, broken.id),
-                   icons=[("yinliang",), (str(INNER_ENERGY),)], stamina=20 if number > 1 else 0)
+                   icons=[("coins",), ("exp",)], stamina=20 if number > 1 else 0)
 
 
 def page_rewards():

@@ -114,9 +114,9 @@ def path(c, points):
     c.set_dash([])
 
 
-def road(c, w, h, *stops):
-    """Runs through stops such as "0.2 0.8", in shares of the picture from its bottom left corner."""
-    shares = (map(float, stop.split()[:2]) for stop in stops)
+def road(c, w, h, stops):
+    """Runs through stops such as "0.2 0.8; 0.6 0.7", in shares of the picture from its bottom left corner."""
+    shares = (map(float, stop.split()[:2]) for stop in stops.split(";"))
     path(c, spline([(x * w, (1 - y) * h) for x, y in shares], 16))
 
 

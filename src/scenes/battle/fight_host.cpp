@@ -79,6 +79,12 @@ bool FightHost::Take(VQMSG::Frame frame) {
     return belongs;
 }
 
+std::vector<VQMSG::OwnedFrame> FightHost::TakeReplies() {
+    std::vector<VQMSG::OwnedFrame> replies;
+    for (; !replies_.Empty(); replies_.DelMsg()) replies.push_back(*replies_.GetMsg());
+    return replies;
+}
+
 void FightHost::Update() {
     if (stream_->Empty()) return HandleReply();
     if (IsFighting()) return Box()->HandleMsg();
@@ -102,6 +108,7 @@ void FightHost::EnterFight() {
     box_ = box;
     box->SetPvp(kind_ == Kind::kArena);
     box->SetResultNumbers(stage_.silver, stage_.experience);
+    box->SetGuardian(stage_.guardian_card_id);
     box->SetFightMsg(stream_);
     ShowCloseDoor();  // For a screen that has not closed it yet: the box is about to open it.
     box->runAction(act::sequence(

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/node.h"
 #include "scenes/battle/fight_msg.h"
@@ -37,13 +38,14 @@ public:
         int id = 0;  // A stage, or a tower's floor.
         int silver = 0;
         int experience = 0;
+        int guardian_card_id = 0;  // The opponent on a floor, whose number says nothing about that.
     };
 
     FightHost(VQBox::CVQBoxDelegate& screen, Kind kind) : screen_(screen), kind_(kind) {}
 
     // The door and the box are added to `root`.
     void Enter(engine::Node* root, Hooks hooks = {});
-    // Forgets the box and the stream. Held replies stay for the next visit.
+    // Forgets the box and the stream. Held replies stay until they are taken.
     void Leave();
 
     void SetStage(const Stage& stage) { stage_ = stage; }
@@ -56,6 +58,8 @@ public:
     bool Take(VQMSG::Frame frame);
     // Keeps a reply from `on_reply` for as long as a battle message waits.
     void Hold(VQMSG::Frame reply) { replies_.AddMsg(reply); }
+    // All held replies at once, oldest first.
+    std::vector<VQMSG::OwnedFrame> TakeReplies();
     // One step: opens the box, lets it play, drops a stray message, or hands over one held reply.
     void Update();
 

@@ -175,7 +175,7 @@ void CScenePveTower::StartFight(int floor) {
     if (!row || LessTili(row->stamina)) return;
     setClickUnable(true);
     Fight().ShowCloseDoor();
-    Fight().SetStage({.id = floor});
+    Fight().SetStage({.id = floor, .guardian_card_id = row->card_id});
     SendData(MSG_C2S_TOWER_FIGHT{.tower_id = tower_.tower_id, .floor = floor});
 }
 

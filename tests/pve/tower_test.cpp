@@ -1,0 +1,110 @@
+#include "pve/adventure_fixture.h"
+#include "state/back_tower_info.h"
+
+namespace test {
+namespace {
+
+using namespace VQMSG;
+
+constexpr int kFight = 1001;
+constexpr int kTalk = 1002;
+
+class TowerTest : public AdventureTest {
+protected:
+    void TapTowerSlot() { Tap({100, 1004}, FindText("卷二")->parent()); }
+    void EnterFirstRun() {
+        EnterScenePve(1);
+        TapTowerSlot();
+        EXPECT_TRUE(Shows(Text::kTowerEnter, "试剑塔"));
+        TapOk();
+        ASSERT_EQ(Screen(), ES_PVE_TOWER);
+    }
+    void AwaitTheMap() {
+        HurryUntil([this] { return Screen() == ES_PVE; });
+    }
+    TowerInfo Record() const { return *GetBackTowerInfo().GetData(1); }
+};
+
+TEST_F(TowerTest, IsClimbedToItsTopResetAndSwept) {
+    LoginAt(kFirstTowerStage, 1, 4);
+    WithRole([](server::Player& role) { role.Grant({.gold = 100}); });
+    EnterFirstRun();
+    EXPECT_FALSE(Shows("一键扫荡"));
+    for (const std::string_view floor : {"一", "二", "三", "四", "五", "六", "七", "八", "九"}) {
+        const std::string name = fmt::format("第{}层", floor);
+        TapInRow(name, kFight);
+        FightToTheResult();
+        Tap("确定");
+        EXPECT_FALSE(IsEnabled({100, kFight}, Row(name)));
+    }
+    TapInRow("第十层", kTalk);
+    HearOut();
+    EXPECT_EQ(Sent<MSG_C2S_TOWER_FIGHT>().back().floor, 10);
+    FightToTheResult();
+    EXPECT_EQ(TopBox(), FightBox());
+    Tap("确定");
+    EXPECT_TRUE(TopBoxIs(VQBox::EBOX_TYPE::kShowReward));
+    AwaitTheMap();
+
+    const int gold = GetUserInfo().gold;
+    TapTowerSlot();
+    EXPECT_TRUE(Shows(Text::kTowerReset, "试剑塔", 20));
+    TapOk();
+    EXPECT_EQ(GetUserInfo().gold, gold - 20);
+
+    const int stamina = GetUserInfo().stamina;
+    TapInRow("一键扫荡", 1000);
+    EXPECT_EQ(GetUserInfo().stamina, stamina - 50);
+    AwaitTheMap();
+    EXPECT_EQ(Record().floor, 10);
+    EXPECT_FALSE(Record().open);
+    ExpectMirrorMatchesServer();
+}
+
+TEST_F(TowerTest, ARefusedFightOpensTheDoorAgain) {
+    LoginAt(kFirstTowerStage);
+    EnterFirstRun();
+    WithRole([](server::Player& role) { role.Info().stamina = 0; });
+    TapInRow("第一层", kFight);
+    Wait(0.1f);
+    Tap({100, 1004}, ScreenRoot());
+    EXPECT_TRUE(Shows("卷二"));
+}
+
+TEST_F(TowerTest, TheSweepRowAsksForVipAndGoesWithTheFirstFloor) {
+    LoginAt(kFirstTowerStage);
+    Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .cleared = 1, .open = 1}});
+    EnterScenePve(1);
+    TapTowerSlot();
+    TapInRow("一键扫荡", 1000);
+    EXPECT_TRUE(Shows(Text::kTowerSweepNeedsVip, 4));
+    TapCancel();
+
+    Receive(MSG_S2C_REP_TOWER_FIGHT_ALL{.result = kSuccess});
+    Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .floor = 1, .cleared = 1, .open = 1}});
+    Wait(0.1f);
+    EXPECT_FALSE(TopBox() || Shows("一键扫荡"));
+    EXPECT_TRUE(Shows("第二层"));
+
+    Receive(MSG_S2C_REP_TOWER_FIGHT_ALL{.result = 8});
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("sweep need Node id 0!!"));
+}
+
+TEST_F(TowerTest, ItsSlotOffersOnlyWhatThePlayerCanHave) {
+    LoginAt(kFirstTowerStage);
+    EnterScenePve(1);
+    Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .cleared = 1, .resets_used = 3}});
+    TapTowerSlot();
+    EXPECT_FALSE(TopBox());
+
+    Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .cleared = 1, .resets_used = 2}});
+    Receive(MSG_GOLD_R{.total = 59});
+    TapTowerSlot();
+    TapOk();
+    EXPECT_TRUE(Shows(Text::kGoldShort));
+    EXPECT_TRUE(Sent<MSG_C2S_TOWER_FIGHT_RESET_CD>().empty());
+}
+
+}  // namespace
+}  // namespace test
