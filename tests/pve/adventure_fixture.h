@@ -5,7 +5,6 @@
 #include "data/stage_tables.h"
 #include "scenes/battle/scene_fight.h"
 #include "support/game_test.h"
-#include "support/tour.h"
 
 namespace test {
 

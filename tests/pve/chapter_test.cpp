@@ -43,7 +43,7 @@ TEST_F(ChapterTest, ALossCostsStaminaAndWinsNothing) {
     Login([](server::Player& role) { Reach(role, 100); });
     EnterScenePveChapter(18);
     const _DBINFO before = GetUserInfo();
-    Tap({100, kFight}, FindAll({406}).front()->parent());
+    TapInRow("墨池水车", kFight);
     FightToTheEnd();
     EXPECT_EQ(GetUserInfo().stage_id, 100);
     EXPECT_EQ(GetUserInfo().silver, before.silver);

@@ -27,7 +27,8 @@ protected:
         return result;
     }
     static int Climb(ScriptedClient& client, int floor) {
-        const int result = client.Ask<MSG_S2C_REP_TOWER_FIGNT>(MSG_C2S_TOWER_FIGHT{.tower_id = 1, .floor = floor}).result;
+        const int result =
+            client.Ask<MSG_S2C_REP_TOWER_FIGNT>(MSG_C2S_TOWER_FIGHT{.tower_id = 1, .floor = floor}).result;
         client.Send(MSG_FIGHT_AUTO{});
         return result;
     }

@@ -95,6 +95,7 @@ private:
 
     // The guide.
     void ShowXSGuide();
+    void AfterTheStar(engine::Handler go_on);
     void ShowNextGuide();
     // Whether the guide has taken over.
     bool GuideAfterFight();

@@ -47,10 +47,14 @@ int TurnsLeftToday(const VQData::StageRow& stage) {
 
 std::string_view CScenePveChapterNew::LayoutOf(const Stage& stage) const {
     switch (stage.type) {
-        case Stage::kFight: return GetData().chapters->IsBossMap(chapter_id_) ? cell_layout::kBoss : cell_layout::kSmall;
-        case Stage::kBox: return cell_layout::kSmall;
-        case Stage::kReward: return cell_layout::kReward;
-        default: return cell_layout::kLarge;
+        case Stage::kFight:
+            return GetData().chapters->IsBossMap(chapter_id_) ? cell_layout::kBoss : cell_layout::kSmall;
+        case Stage::kBox:
+            return cell_layout::kSmall;
+        case Stage::kReward:
+            return cell_layout::kReward;
+        default:
+            return cell_layout::kLarge;
     }
 }
 
@@ -191,7 +195,8 @@ void CScenePveChapterNew::ShowStarAnim(NewStar star) {
     ++flying_stars_;
     setClickUnable(true);
     const int stars = StarsOf(star.stage_id);
-    const auto* cell = Table() ? dynamic_cast<VQUi::LayoutCell*>(Table()->cellAtIndex(IndexOf(star.stage_id))) : nullptr;
+    const auto* cell =
+        Table() ? dynamic_cast<VQUi::LayoutCell*>(Table()->cellAtIndex(IndexOf(star.stage_id))) : nullptr;
     const bool in_view = cell && cell->Root() && stars > star.stars_before;
     Node* socket = in_view ? cell->Root()->childByTag(cell_tag::kFirstStar + stars - 1) : nullptr;
     const VQUi::FrameAnim flight = GetFrameAnimAction(kStarSheet, {.delay = kStarFrameSeconds});
@@ -200,8 +205,8 @@ void CScenePveChapterNew::ShowStarAnim(NewStar star) {
     star_layer_->addChild(flight.sprite);
     flight.sprite->setPosition(star_layer_->toLocal(socket->worldBox().center()));
     const auto land = act::call([this, id = star.stage_id] { OnStartAnimEnd(id); });
-    flight.sprite->runAction(act::sequence(
-        {flight.action, act::hide(), act::on(socket, act::show()), act::wait(kStarRestSeconds), land, act::removeSelf()}));
+    flight.sprite->runAction(act::sequence({flight.action, act::hide(), act::on(socket, act::show()),
+                                            act::wait(kStarRestSeconds), land, act::removeSelf()}));
 }
 
 void CScenePveChapterNew::OnStartAnimEnd(int stage_id) {

@@ -38,7 +38,8 @@ void ShowBlocking(engine::Node* overlay, engine::Handler on_touch) {
 }  // namespace
 
 void CScenePveChapterNew::ShowGuide(int overlay, void (CScenePveChapterNew::*on_target)()) {
-    GetXSGuide(Root(), overlay, [this, on_target] { (this->*on_target)(); }, [this] { OnClickedSkipGuide(); });
+    GetXSGuide(
+        Root(), overlay, [this, on_target] { (this->*on_target)(); }, [this] { OnClickedSkipGuide(); });
 }
 
 void CScenePveChapterNew::ShowXSGuide() {
@@ -50,28 +51,29 @@ void CScenePveChapterNew::ShowXSGuide() {
 
 bool CScenePveChapterNew::GuideAfterFight() {
     if (GetTaskId() == guide_task::kSecondStage) {
-        ShowNextGuide();
+        AfterTheStar([this] { ShowNextGuide(); });
     } else if (GetTaskId() == guide_task::kChapterReward && GetTaskStep4() == guide::kSecondFightBegun) {
-        ShowGuide(tag::kRewardGuide, &CScenePveChapterNew::OnClickedReward);
+        AfterTheStar([this] { ShowGuide(tag::kRewardGuide, &CScenePveChapterNew::OnClickedReward); });
     } else {
         return false;
     }
     return true;
 }
 
-// Holds the player back while the star lands and the next stage appears.
-void CScenePveChapterNew::ShowNextGuide() {
+// Holds the player back while the star lands and the row that the guide will point at appears.
+void CScenePveChapterNew::AfterTheStar(engine::Handler go_on) {
     engine::Node* pause = Child(Root(), tag::kPause);
     if (!pause) return;
     ShowBlocking(pause, {});
-    const auto go_on = [this] {
-        if (GetTaskId() == guide_task::kSecondStage && GetTaskStep1() == guide::kResultClosed) {
-            ShowGuide(tag::kFightGuide, &CScenePveChapterNew::OnClickedFight2);
-        } else if (GetTaskId() == guide_task::kDone && GetTaskStep3_6() == guide::kResultClosed) {
-            ShowBlocking(Child(Root(), tag::kFarewell), [this] { OnClickedGuideEnd(); });
-        }
-    };
-    pause->runAction(act::sequence({act::wait(kPauseSeconds), act::hide(), act::call(go_on)}));
+    pause->runAction(act::sequence({act::wait(kPauseSeconds), act::hide(), act::call(std::move(go_on))}));
+}
+
+void CScenePveChapterNew::ShowNextGuide() {
+    if (GetTaskId() == guide_task::kSecondStage && GetTaskStep1() == guide::kResultClosed) {
+        ShowGuide(tag::kFightGuide, &CScenePveChapterNew::OnClickedFight2);
+    } else if (GetTaskId() == guide_task::kDone && GetTaskStep3_6() == guide::kResultClosed) {
+        ShowBlocking(Child(Root(), tag::kFarewell), [this] { OnClickedGuideEnd(); });
+    }
 }
 
 void CScenePveChapterNew::GuideBackToMap() {

@@ -98,14 +98,16 @@ int CScenePve::Enter(const EnterData& data) {
     root_ = AddLayout("pveLayerNew");
     tower_ = {};
 
-    table_ = VQUi::PlaceTable<VQUi::CVQTableViewEx>(root_, tag::kPages, this, VQUi::CVQScrollViewDirection::kHorizontal);
+    table_ =
+        VQUi::PlaceTable<VQUi::CVQTableViewEx>(root_, tag::kPages, this, VQUi::CVQScrollViewDirection::kHorizontal);
     table_->setRateAfterMoveEnd(VQUi::CVQScrollView::kPageFling);
     table_->reloadData();
     const int page = data.Get<enter::WorldMap>().page;
     initViewPos(page == enter::WorldMap::kFurthestPage ? FurthestPage() : page);
 
     if (adventure_guide::CurrentStep() == adventure_guide::kOnMap)
-        GetXSGuide(root_, tag::kChapterGuide, [this] { OnClickedBtnChapter(); }, [this] { OnClickedSkipGuide(); });
+        GetXSGuide(
+            root_, tag::kChapterGuide, [this] { OnClickedBtnChapter(); }, [this] { OnClickedSkipGuide(); });
     return 1;
 }
 
@@ -136,7 +138,8 @@ engine::TableCell* CScenePve::tableCellAtIndex(VQUi::CVQTableView& table, int pa
     InitMenuItemEx(Child(layout, tag::kMenu), tag::kVisitor, [this, page] { OnClickedVisitor(page); });
     if (page == 0) {
         first_page_ = layout;
-        SetXSGuide(guide_task::kGoToChess, layout, [this] { OnClickedBtnChess(); }, [this] { OnClickedSkipGuide(); });
+        SetXSGuide(
+            guide_task::kGoToChess, layout, [this] { OnClickedBtnChess(); }, [this] { OnClickedSkipGuide(); });
     }
     return cell;
 }

@@ -28,13 +28,20 @@ constexpr int kTopFloor = 10;
 std::optional<std::string_view> SweepError(int result) {
     using Reply = MSG_S2C_REP_TOWER_FIGHT_ALL;
     switch (result) {
-        case kRefused: return "fail, sweep unkonw erro !!";
-        case Reply::kNeverCleared: return "havent  pass tower!!!!";
-        case Reply::kNotEnoughStamina: return "power not enought !!!";
-        case Reply::kVipTooLow: return "vip not enought!!!";
-        case Reply::kCoolingDown: return " cooling down !!!!!";
-        case Reply::kRunUnderWay: return "sweep need Node id 0!!";
-        default: return std::nullopt;
+        case kRefused:
+            return "fail, sweep unkonw erro !!";
+        case Reply::kNeverCleared:
+            return "havent  pass tower!!!!";
+        case Reply::kNotEnoughStamina:
+            return "power not enought !!!";
+        case Reply::kVipTooLow:
+            return "vip not enought!!!";
+        case Reply::kCoolingDown:
+            return " cooling down !!!!!";
+        case Reply::kRunUnderWay:
+            return "sweep need Node id 0!!";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -136,8 +143,8 @@ void CScenePveTower::NpcCell(Node* cell, const Floor& floor, bool large) {
     // A floor has neither stars nor sweeps nor a daily limit.
     SetStar(cell, kFirstStarSocket, kLastStarSocket, 0);
     SetStar(cell, kFirstStar, kLastStar, 0);
-    for (const int part : {kAllStarsMark, kSweepOnceCaption, kSweepTenCaption, kSweepTenHint, kTurnsLeft, kPower,
-                           kFigureCaptions}) {
+    for (const int part :
+         {kAllStarsMark, kSweepOnceCaption, kSweepTenCaption, kSweepTenHint, kTurnsLeft, kPower, kFigureCaptions}) {
         VisableNode(cell, part, false);
     }
 

@@ -62,7 +62,8 @@ void StageListScreen::ShowSlot(const VQData::ChapterRow& slot, std::string_view 
 
 void StageListScreen::DropProgressStrip() {
     const float rise = GetNodePosition(root_, tag::kProgressStrip).y - GetNodePosition(root_, tag::kRewardStrip).y;
-    for (const int gone : {tag::kProgressStrip, list_tag::kProgress, list_tag::kIncome}) VisableNode(root_, gone, false);
+    for (const int gone : {tag::kProgressStrip, list_tag::kProgress, list_tag::kIncome})
+        VisableNode(root_, gone, false);
     for (const int moved : {tag::kRewardStrip, tag::kPassReward, tag::kBreakReward})
         SetNodePosition(root_, moved, GetNodePosition(root_, moved) + engine::Point{0, rise});
     if (engine::Node* area = Child(root_, list_tag::kList))
@@ -162,16 +163,25 @@ void StageListScreen::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::B
 void StageListScreen::OpenUnlockedModule() {
     const VQData::ModuleRow* module = GetData().modules->GetLevelData(GetUserInfo().level);
     switch (module ? module->id : 0) {
-        case kModulePve: return EnterScenePve(enter::WorldMap::kFurthestPage);
-        case kModuleTeam: return EnterSceneTeamEditNew();
-        case kModuleSettings: return EnterSceneOther();
+        case kModulePve:
+            return EnterScenePve(enter::WorldMap::kFurthestPage);
+        case kModuleTeam:
+            return EnterSceneTeamEditNew();
+        case kModuleSettings:
+            return EnterSceneOther();
         case kModuleMail:
-        case kModuleArena: return EnterAthleticsMain();
-        case kModuleCatalogue: return EnterWuLinPu();
-        case kModuleChess: return EnterSceneChessMain();
-        case kModuleTraining: return EnterDevelopXL(0);
-        case kModuleHero: return EnterSceneHero(enter::Hero::kFromHub);
-        default: return;
+        case kModuleArena:
+            return EnterAthleticsMain();
+        case kModuleCatalogue:
+            return EnterWuLinPu();
+        case kModuleChess:
+            return EnterSceneChessMain();
+        case kModuleTraining:
+            return EnterDevelopXL(0);
+        case kModuleHero:
+            return EnterSceneHero(enter::Hero::kFromHub);
+        default:
+            return;
     }
 }
 
