@@ -225,6 +225,17 @@ TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
     for (int index : {0, 1, 2}) EXPECT_EQ(View(kOwn).GetCardInFight(index)->GetMember(), Side(kOwn).GetFightMem(index));
 }
 
+TEST_F(PlaybackTest, ALongReadyZoneScrollsAndADragPicksNothing) {
+    Open(0, 6);
+    const engine::Point last = Middle(View(kOwn).GetCardInReady(5));
+    EXPECT_LT(last.x, GetDesignWidth() - 40);
+    Drag(Middle(View(kOwn).GetCardInReady(2)), {150, 0});
+    Wait(1);
+    EXPECT_GT(Middle(View(kOwn).GetCardInReady(5)).x, last.x);
+    EXPECT_EQ(TopBox(), &Box());
+    EXPECT_THAT(SentPicks(), ElementsAre());
+}
+
 TEST_F(PlaybackTest, GoingAutomaticTakesThePicksBack) {
     Open(0, 2);
     TapReady(0);

@@ -121,9 +121,9 @@ ActionPtr CSceneFight_Fighter_View::ActionBeAttacked(const Blow& blow, const Hit
 
     const AttackMotion motion{.job = blow.job, .own_side = own_side_};
     engine::Actions reaction{motion.ActionAttackHeroSound()};
-    if (book) {
+    if (blow.book_id > 0) {
         reaction.push_back(act::on(face, ActionShake()));
-        reaction.push_back(ActionEffectOn(face, ActionSkill(book->animation)));
+        reaction.push_back(ActionEffectOn(face, ActionSkill(EffectOf(blow.book_id))));
     } else {
         reaction.push_back(After(motion.RecoilLag(), act::on(face, motion.ActionNormalAttacked())));
         if (blow.job == job::kQimen) reaction.push_back(ActionEffectOn(face, ActionFrameAnim(motion.kQimenHitSheet)));
