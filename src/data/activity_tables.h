@@ -97,6 +97,13 @@ struct GrowUpRow {
         kBestArenaRank,  // Met at or below the target; every other at or above it.
     };
 
+    // The level that a condition asks of cards; 0 for a condition of another kind.
+    static constexpr int CardLevelOf(Condition condition) {
+        return condition >= kCardsOfLevel25 && condition <= kCardsOfLevel45 ? 25 + 5 * (condition - kCardsOfLevel25)
+                                                                            : 0;
+    }
+    bool IsMetBy(int progress) const { return condition == kBestArenaRank ? progress <= target : progress >= target; }
+
     int id = 0;
     std::string name;
     Condition condition{};

@@ -80,8 +80,7 @@ int CBackGrowUpReward::GetProgress(const GrowUpRow& reward) const {
 }
 
 bool CBackGrowUpReward::IsArriveRequest(const GrowUpRow& reward) const {
-    const int progress = GetProgress(reward);
-    return reward.condition == GrowUpRow::kBestArenaRank ? progress <= reward.target : progress >= reward.target;
+    return reward.IsMetBy(GetProgress(reward));
 }
 
 bool CBackGrowUpReward::IsHadGetReward(int reward_id) const {
@@ -110,6 +109,15 @@ void CBackGrowUpReward::RefreshData() {
 
 int CBackGrowUpReward::GetBoxIdByIndex(int index) const {
     return index >= 0 && index < GetDataSize() ? reward_ids_[index] : 0;
+}
+
+int CBackGrowUpReward::GetIndexByBoxId(int reward_id) const {
+    const auto found = std::ranges::find(reward_ids_, reward_id);
+    return found == reward_ids_.end() ? -1 : static_cast<int>(found - reward_ids_.begin());
+}
+
+void CBackGrowUpReward::RemoveAt(int index) {
+    if (index >= claimable_count_ && index < GetDataSize()) reward_ids_.erase(reward_ids_.begin() + index);
 }
 
 }  // namespace VQBack

@@ -32,6 +32,10 @@ public:
     int GetDataSize() const { return static_cast<int>(reward_ids_.size()); }
     // 0 outside the list.
     int GetBoxIdByIndex(int index) const;
+    // -1 for a reward that is not listed.
+    int GetIndexByBoxId(int reward_id) const;
+    // Takes a reward that is not claimable off the list, until that is ordered anew.
+    void RemoveAt(int index);
 
 private:
     VQMSG::MSG_S2C_REP_GET_GROW_UP_REWARD_INFO info_;

@@ -1,22 +1,17 @@
-// The meals that restore stamina: one in each of three hours of the day, by the server's clock.
+// When the player can have the next meal.
 #pragma once
 
-#include <algorithm>
-#include <array>
-
-#include "lib/clock.h"
+#include "data/meals.h"
 #include "state/player.h"
 
 namespace VQObj {
 
-inline constexpr std::array kMealHours{12, 18, 21};
+inline int SecondsToMeal(const CObjPlayer& player) {
+    return VQData::SecondsToMeal(player.GetServerTime(), player.GetDBInfo().meal_time);
+}
 
-// Whether a meal is being served that the player has not had.
 inline bool IsMealWaiting(const CObjPlayer& player) {
-    constexpr std::time_t kHour = 3600;
-    const std::time_t now = player.GetServerTime();
-    return player.GetDBInfo().meal_time / kHour < now / kHour &&
-           std::ranges::count(kMealHours, VQLib::LocalTime(now).tm_hour) > 0;
+    return SecondsToMeal(player) == 0;
 }
 
 }  // namespace VQObj

@@ -1,8 +1,11 @@
 // The screens of the activities and the reward centre.
 #include "scenes/core/screen_table.h"
+#include "scenes/events/scene_activity.h"
 
 namespace VQScene {
 
-void AddEventsScreens(ScreenTable&) {}
+void AddEventsScreens(ScreenTable& screens) {
+    screens.Add<CSceneActivity>(CSceneBase::ES_ACTIVITY);
+}
 
 }  // namespace VQScene
