@@ -1,10 +1,13 @@
 """The night of the ink rain and the morning after it, and the scrolls on which the player's hero is chosen."""
 import random
 
+import numpy as np
+
 from art import backgrounds, buildings, creatures, scenery
 from art.backgrounds import HEIGHT, WIDTH
 from art.ink import (GOLD, INK, LACQUER, PALE_GOLD, PAPER, VERMILION, WOOD, darker, disc, ellipse, fade, fill, gilt,
                      glow, grain, lighter, mix, outline, placed, rgb, rounded, stroke, translucent)
+from art.title import dry_brush
 
 BLOOD_MOON = scenery.Light(rgb("1a0c12"), rgb("8a4640"), rgb("24121a"))
 DAYBREAK = scenery.Light(rgb("1b2338"), rgb("5b6480"), rgb("1d2740"))
@@ -82,6 +85,7 @@ def ink_stroke(c, w, h, t):
         for _ in range(round(26 * share)):
             x, y = mix(start, end, rng.random() * share)
             disc(c, x + rng.gauss(0, 30), y + rng.gauss(0, 55), 1 + 9 * rng.random() ** 4, INK)
+    dry_brush(c, np.random.default_rng(1), 0.16)
 
 
 def declare(catalog):

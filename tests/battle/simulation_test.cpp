@@ -116,9 +116,13 @@ TEST_F(SimulationTest, BattlesPlayedByHandAgreeEveryRound) {
 
 TEST_F(SimulationTest, AutomaticBattlesAgreeEveryRound) {
     FightMany(Style::kAutomatic, 101);
-    EXPECT_THAT(seen_, testing::IsSupersetOf({MsgId::kFightSkillDieIdleR, MsgId::kFightSkillFightIdleR,
-                                              MsgId::kFightSkillFightDieR, MsgId::kFightSkillReadyDieR,
-                                              MsgId::kFightPoisonEffect, MsgId::kFightAddQiangshengEffect}));
+    // Some books seldom act, so it may take a few more battles to see them all.
+    const std::set<MsgId> rare{MsgId::kFightSkillDieIdleR,  MsgId::kFightSkillFightIdleR,
+                               MsgId::kFightSkillFightDieR, MsgId::kFightSkillReadyDieR,
+                               MsgId::kFightPoisonEffect,   MsgId::kFightAddQiangshengEffect};
+    for (int seed = 113; seed < 160 && !HasFailure() && !std::ranges::includes(seen_, rare); ++seed)
+        Fight(seed, Style::kAutomatic);
+    EXPECT_THAT(seen_, testing::IsSupersetOf(rare));
 }
 
 TEST_F(SimulationTest, SkippedBattlesEndOnTheSameResult) {

@@ -1,4 +1,6 @@
 // From an account without a role to the hub: the prologue's battle, the epilogue and the name box.
+#include <fstream>
+
 #include "scenes/dialogue/guide_chat.h"
 #include "scenes/prologue/epilogue.h"
 #include "scenes/prologue/name_box.h"
@@ -80,6 +82,22 @@ TEST_F(Prologue, LeadsANewPlayerToTheHubByTapsAlone) {
     EXPECT_EQ(GetUserInfo().name.View(), name);
     EXPECT_EQ(GetUserInfo().woman, 1);
     EXPECT_EQ(GetUserInfo().job, 3);
+}
+
+TEST_F(Prologue, TheBattleEndsWithoutTheSheetOfItsLastEffect) {
+    const std::filesystem::path sheets = Home() / "data/scene/images/skills";
+    std::filesystem::create_directories(sheets);
+    std::ofstream(sheets / "11000011.plist") << "broken";
+    ExpectMissing("11000011");
+
+    Begin();
+    ReadChat();
+    ReadChat();
+    Tap({100, 1000});
+    Wait(0.5f);
+    Tap({100, 1001});
+    ReadChat();
+    WaitUntil([this] { return Screen() == ES_LOGIN_ROLE_CREATE; });
 }
 
 TEST_F(Prologue, AsksOnlyAboutNamesThatCouldBeHad) {

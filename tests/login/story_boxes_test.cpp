@@ -1,4 +1,6 @@
 // The dialogues, and the prologue's spare steps.
+#include "data/data_manager.h"
+#include "data/dialogue_tables.h"
 #include "lib/gbk.h"
 #include "scenes/core/scene_manager.h"
 #include "scenes/dialogue/guide_chat.h"
@@ -86,6 +88,27 @@ TEST_F(StoryBoxes, ADialogueWithNothingToSayStillReports) {
     reports_.clear();
     CSceneGuideChat::Create(this, nullptr, 77, &GetScene());
     expect_report(BoxCode::kChatClosed, 77);
+}
+
+TEST_F(StoryBoxes, LongDialoguesStopAtTheirLimitsAndKeepFewBubbles) {
+    Login();
+    constexpr int kNobody = 424242;
+    const_cast<VQData::DialogueRow*>(GetData().dialogues->GetData(100066))->lines.fill({kNobody, "……"});
+    const_cast<VQData::OpeningDialogueRow*>(GetData().opening_dialogues->GetData(chat::kTheft))
+        ->lines.fill({kNobody, 0, "……"});
+
+    Show(CScenePve_NpcDialog::Create(-100066));
+    for (int line = 1; line < 10; ++line) TapAt(kAnywhere);
+    Wait(0.3f);
+    EXPECT_EQ(FindAll({401}, TopBox()).size(), 5);
+    EXPECT_EQ(TapUntilClosed(), 1);
+
+    reports_.clear();
+    CSceneGuideChat::Create(this, nullptr, chat::kTheft, &GetScene());
+    for (int line = 1; line < 7; ++line) TapAt(kAnywhere);
+    EXPECT_TRUE(Shows("神秘人"));
+    TapAt(kAnywhere);
+    EXPECT_THAT(reports_, ElementsAre(Pair(BoxCode::kChatClosed, chat::kTheft)));
 }
 
 TEST_F(StoryBoxes, APageIsHurriedByOneTouchAndTurnedByTheNext) {

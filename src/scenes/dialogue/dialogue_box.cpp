@@ -26,6 +26,7 @@ constexpr int kPicture = 600;
 
 constexpr int kStrangerPicture = 11000000;
 constexpr float kMoveSeconds = 0.2f;
+constexpr engine::Color kShade{170, 170, 170};
 
 }  // namespace
 
@@ -43,6 +44,17 @@ DialogueBox::Speaker DialogueBox::StorySpeaker(int id) {
     }
     const VQData::SectRow* sect = GetData().sects->GetData(player.job);
     return CardSpeaker(id == VQData::DialogueLine::kSectMaster && sect ? sect->master_card_id : id);
+}
+
+void DialogueBox::Dim(Node* bubble, bool dimmed) const {
+    SetNodeGray(bubble, dimmed);
+    Tint(bubble, dimmed ? kShade : engine::kWhite);
+}
+
+void DialogueBox::Tint(Node* bubble, engine::Color color) {
+    for (Node* part : ColorCarriers(bubble)) {
+        if (!dynamic_cast<engine::TextNode*>(part)) part->setColor(color);
+    }
 }
 
 bool DialogueBox::initLayer() {

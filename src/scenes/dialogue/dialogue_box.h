@@ -30,7 +30,9 @@ protected:
 
     // Nothing once the dialogue has ended.
     virtual std::optional<Speech> SpeechAt(int line) const = 0;
-    virtual void Dim(engine::Node* bubble, bool dimmed) const { SetNodeGray(bubble, dimmed); }
+    virtual void Dim(engine::Node* bubble, bool dimmed) const;
+    // Leaves the labels their own colours.
+    static void Tint(engine::Node* bubble, engine::Color color);
 
     // An opponent's card, or else the card of this id; a stranger when there is neither.
     static Speaker CardSpeaker(int id);

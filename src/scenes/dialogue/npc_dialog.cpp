@@ -48,10 +48,7 @@ std::optional<DialogueBox::Speech> CChessGossipNpcDialog::SpeechAt(int line) con
 }
 
 void CChessGossipNpcDialog::Dim(engine::Node* bubble, bool dimmed) const {
-    // Labels keep their own colours, which a tint would replace.
-    for (engine::Node* part : ColorCarriers(bubble)) {
-        if (!dynamic_cast<engine::TextNode*>(part)) part->setColor(dimmed ? kDimmed : engine::kWhite);
-    }
+    Tint(bubble, dimmed ? kDimmed : engine::kWhite);
 }
 
 void CChessGossipNpcDialog::initPriority() {

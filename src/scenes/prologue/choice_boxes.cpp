@@ -34,8 +34,8 @@ constexpr float kEntranceSeconds = 0.15f;
 
 void CSceneLogin_Guide_SelSex::OnLoaded() {
     BindItem(tag::kOk, [this] { OnClickOK(); });
-    BindItem(tag::kMan, [this] { SelMan(); });
-    BindItem(tag::kWoman, [this] { SelWomen(); });
+    BindItem(tag::kMan, [this] { OnClickMan(); });
+    BindItem(tag::kWoman, [this] { OnClickWomen(); });
     Select(std::nullopt);
 }
 
@@ -56,9 +56,9 @@ void CSceneLogin_Guide_SelSex::OnClickOK() {
 
 void CSceneLogin_Guide_SelPartner::OnLoaded() {
     BindItem(tag::kOk, [this] { OnClickGet(); });
-    BindItem(tag::kButton + kQimen, [this] { SelQimen(); });
-    BindItem(tag::kButton + kKnife, [this] { SelKnife(); });
-    BindItem(tag::kButton + kSword, [this] { SelSword(); });
+    BindItem(tag::kButton + kQimen, [this] { OnClickQimen(); });
+    BindItem(tag::kButton + kKnife, [this] { OnClickKnife(); });
+    BindItem(tag::kButton + kSword, [this] { OnClickSword(); });
     figure_place_ = GetNodePosition(Root(), tag::kFigure);
     selection_frame_ = InitFrameAnim(Root(), kSelectionSheet, {.repeat = true, .count = kSelectionFrames});
     SelQimen();
@@ -95,16 +95,18 @@ void CSceneLogin_Guide_SelPartner::RunMoveEffcet(Partner partner) {
     figure->setVisible(true);
     figure->setPosition({Root()->contentSize().width, figure_place_.y});
     entrance_ = act::sequence({act::on(figure, act::moveTo(kEntranceSeconds, figure_place_)),
-                               act::call([this, partner] { RunScaleEffect(partner); })});
+                               act::call([this, partner] { OnRunMoveEffcetEnd(partner); })});
     runAction(entrance_);
 }
 
-void CSceneLogin_Guide_SelPartner::RunScaleEffect(Partner partner) {
-    Node* name = Child(Root(), tag::kName + partner);
-    if (!name) return;
-    name->setVisible(true);
-    name->setScale(0);
-    name->runAction(act::scaleTo(kEntranceSeconds, 1));
+void CSceneLogin_Guide_SelPartner::OnRunMoveEffcetEnd(Partner partner) {
+    if (Node* name = Child(Root(), tag::kName + partner)) RunScaleEffect(*name);
+}
+
+void CSceneLogin_Guide_SelPartner::RunScaleEffect(Node& name) {
+    name.setVisible(true);
+    name.setScale(0);
+    name.runAction(act::scaleTo(kEntranceSeconds, 1));
 }
 
 void CSceneLogin_Guide_SelPartner::RunSelectBoxEffcet(Partner partner) {

@@ -14,6 +14,8 @@ public:
 
 private:
     void OnLoaded() override;
+    void OnClickMan() { SelMan(); }
+    void OnClickWomen() { SelWomen(); }
     void SelMan() { Select(false); }
     void SelWomen() { Select(true); }
     void Select(std::optional<bool> woman);
@@ -34,6 +36,9 @@ private:
     enum Partner { kQimen, kKnife, kSword, kPartnerCount };
 
     void OnLoaded() override;
+    void OnClickQimen() { SelQimen(); }
+    void OnClickKnife() { SelKnife(); }
+    void OnClickSword() { SelSword(); }
     void SelQimen() { Select(kQimen); }
     void SelKnife() { Select(kKnife); }
     void SelSword() { Select(kSword); }
@@ -41,7 +46,8 @@ private:
     void OnClickGet();
 
     void RunMoveEffcet(Partner partner);
-    void RunScaleEffect(Partner partner);
+    void OnRunMoveEffcetEnd(Partner partner);
+    static void RunScaleEffect(engine::Node& name);
     void RunSelectBoxEffcet(Partner partner);
 
     int job_ = 0;

@@ -15,9 +15,9 @@ constexpr int kArrived = 13002;
 }  // namespace tag
 
 constexpr std::string_view kNarration =
-    "墨雨下了一整夜。天亮时，流云谷里再没有人记得你。\n\n"
-    "连你自己，也想不起那个用了十八年的名字。\n\n"
-    "只有一位路过的红衣姑娘，把你背出了山谷。";
+    "墨雨下了一整夜。天亮时，\n流云谷里再没有人记得你。\n\n"
+    "连你自己，也想不起\n那个用了十八年的名字。\n\n"
+    "只有一位路过的红衣姑娘，\n把你背出了山谷。";
 
 constexpr std::string_view kComingSheet = "data/scene/images/skills/companionCome.plist";
 constexpr std::string_view kArrivedFrame = "companionCome-9.png";

@@ -222,8 +222,13 @@ ActionPtr CSceneLogin_Guide_2nd::GetActionAttacked(const Exchange& exchange, Nod
 }
 
 ActionPtr CSceneLogin_Guide_2nd::ActionMoveFont(int tag, int number, EATTACKEFFE word) {
-    Node* content = CSceneFight_FontShow::CreateWithCharAndNum(word, number);
-    if (word == EATTACKEFFE::kDodge) content = CSceneFight_FontShow::CreateWord(word);
+    Node* content = CSceneFight_FontShow::CreateWord(word);
+    if (word != EATTACKEFFE::kDodge) {
+        content = CSceneFight_FontShow::CreateWithCharAndNum(word, number);
+        // Centred, so that the longest stays on the screen over the outer cards.
+        if (const auto glyphs = content->children(); !glyphs.empty())
+            content->setPosition({-glyphs.back()->position().x / 2, 0});
+    }
     return ActionRunNumber(Root(), content, GetNodePosition(Root(), tag), kEffectZOrder);
 }
 

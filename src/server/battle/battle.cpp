@@ -120,7 +120,7 @@ void Battle::BeginTurn(Army& army) {
     TellLeaderPoints(army, kLeaderPointsPerTurn);
     for (Army& either : field_.armies) either.CloseRanks();
 
-    for (int draws = round == 1 ? kFirstDraw : 1; draws > 0 && !army.idle.empty(); --draws) {
+    for (int draws = round == 1 ? kFirstDraws[turns_] : 1; draws > 0 && !army.idle.empty(); --draws) {
         const int index = field_.dice.Below(SizeOf(army.idle));
         Transfer(army.idle, index, army.ready);
         field_.Tell(MSG_FIGHT_ADD_IDLE_READY_R{.side = army.side, .idle_index = index});

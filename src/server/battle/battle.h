@@ -21,7 +21,8 @@ public:
 
     static constexpr int kFirstLeaderPoints = 10;
     static constexpr int kLeaderPointsPerTurn = 8;
-    static constexpr int kFirstDraw = 3;
+    // By side. The enemy draws fewer, since whoever answers has the first blow at the other's cards.
+    static constexpr std::array kFirstDraws{3, 1};
     static constexpr int kLastRound = 30;
 
     Battle(const VQData::Tables& tables, const Lineup& own, const Lineup& enemy, Control control, std::int64_t seed);
