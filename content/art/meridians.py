@@ -18,7 +18,9 @@ class Posture:
     spine: tuple  # Head, chest, hips.
     arms: tuple  # Each: shoulder, elbow, wrist, fingertips.
     legs: tuple  # Each: knee, ankle, toes.
-    build: float = 1  # Seated, the adept is drawn larger.
+    build: float = 1
+    girth: float = 1  # Of the trunk, which is slimmer from the side.
+    seated: bool = False
     facing: int = 0  # -1 to the left, 1 to the right, 0 to the viewer.
 
 
@@ -28,11 +30,11 @@ def mirrored(limb):
 
 POSTURES = {
     "lotus": Posture(((230, 92), (230, 210), (230, 420)),
-                     mirrored(((176, 182), (126, 300), (82, 384), (52, 408))),
-                     mirrored(((84, 452), (232, 474), (282, 462))), build=1.42),
+                     mirrored(((180, 190), (128, 302), (88, 384), (56, 410))),
+                     mirrored(((84, 452), (250, 480), (304, 470))), build=1.42, seated=True),
     "stillness": Posture(((214, 98), (236, 216), (252, 424)),
                          (((232, 186), (196, 300), (128, 262), (112, 212)),),
-                         (((104, 440), (196, 478), (250, 486)),), build=1.42, facing=-1),
+                         (((104, 440), (196, 478), (250, 486)),), build=1.42, girth=0.78, seated=True, facing=-1),
     "lifting-the-sky": Posture(((230, 104), (230, 182), (230, 300)),
                                mirrored(((192, 162), (140, 106), (172, 40), (208, 26))),
                                mirrored(((184, 392), (168, 484), (132, 498)))),
@@ -71,22 +73,23 @@ def head(posture):
 def body_parts(posture):
     """From the back to the front; each part gets a rim of its own."""
     (top, chest, hips), build = posture.spine, posture.build
-    girth = 0.78 if posture.facing and len(posture.arms) == 1 else 1
-    legs = []
+    thighs, shins = [], []
     for knee, ankle, toes in posture.legs:
-        thigh_start = between(hips, knee, 0.14)
-        legs += [*limb([thigh_start, knee], [62, 50], build), *limb([knee, ankle], [50, 44, 20], build),
-                 *limb([ankle, toes], [20, 10], build)]
+        thighs += limb([between(hips, knee, 0.14), knee], [62, 50], build)
+        shins.append([*limb([knee, ankle], [50, 44, 20], build), *limb([ankle, toes], [20, 10], build)])
     collar = between(chest, top, 0.42)
     trunk = [*limb([top, chest], [22, 26], build), *head(posture),
              ink.swath([collar, chest, between(chest, hips, 0.7), between(chest, hips, 1.12)],
-                       [width * build * girth for width in (50, 96, 84, 68, 72, 96)])]
+                       [width * build * posture.girth for width in (50, 96, 84, 68, 72, 96)])]
     arms = []
     for shoulder, elbow, wrist, fingertips in posture.arms:
         cuff = between(elbow, wrist, 0.78)
+        trunk += limb([between(collar, chest, 0.3), shoulder], [34, 38], build)
         arms += [*limb([shoulder, elbow], [38, 36], build), ink.swath([elbow, cuff], [36 * build, 48 * build]),
                  *limb([cuff, wrist], [16, 13], build), *limb([wrist, fingertips], [14, 17, 7], build)]
-    return [trunk + legs, arms] if girth < 1 else [trunk + legs + arms]
+    if posture.seated:
+        return [trunk + thighs, *shins, arms] if posture.facing else [trunk + thighs + arms, *shins]
+    return [trunk + thighs + sum(shins, []) + arms]
 
 
 def draw_part(c, shapes):
@@ -102,7 +105,7 @@ def draw_part(c, shapes):
 def draw_dress(c, posture):
     (top, chest, hips), build = posture.spine, posture.build
     x, y = between(chest, hips, 0.76)
-    half = 35 * build * (0.78 if posture.facing and len(posture.arms) == 1 else 1)
+    half = 35 * build * posture.girth
     neck_x, neck_y = between(chest, top, 0.42)
     for side, reach in ((1, 1), (-1, 0.42)):
         start = neck_x + side * 17 * build, neck_y

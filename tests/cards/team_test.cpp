@@ -3,6 +3,7 @@
 #include "data/formula.h"
 #include "scenes/cards/team/card_detail_box.h"
 #include "scenes/core/scene_main_base.h"
+#include "scenes/core/scene_manager.h"
 #include "state/back_card.h"
 #include "support/tour.h"
 #include "ui/boxes/book_info_box.h"
@@ -32,7 +33,9 @@ protected:
     engine::Node* Page() const { return Pages().cellAtIndex(Pages().getCurPageIndex()); }
     void TapIcon(int position) {
         Wait(kReadingSeconds);
-        TapAt(NodesOf<VQUi::CVQTableViewEx>().at(0)->cellAtIndex(position)->worldBox().center());
+        VQUi::CVQTableViewEx& strip = *NodesOf<VQUi::CVQTableViewEx>().at(0);
+        strip.moveCellInView(position);
+        TapAt(strip.cellAtIndex(position)->worldBox().center());
         Wait(kReadingSeconds);
     }
     void Press(int item) { Tap(ScreenRoot()->childByTag(100)->childByTag(item)); }
@@ -117,7 +120,7 @@ TEST_F(TeamTest, AFullLineUpOpensOnTheHeroAndCountsFatesButNotTheHero) {
     EXPECT_EQ(Screen(), ES_TEAM_EDIT_NEW);
 }
 
-TEST_F(TeamTest, DraggingSelectsAPageWhoseBooksCanBeRead) {
+TEST_F(TeamTest, DraggingSelectsAPageWhoseCardCanBeStudiedAndTrained) {
     Open([](server::Player& role) { Field(role, {kJunior, kCompanion}); });
     Drag(Page()->worldBox().center() + engine::Point{200, 0}, {-420, 0});
     Wait(1);
@@ -132,6 +135,10 @@ TEST_F(TeamTest, DraggingSelectsAPageWhoseBooksCanBeRead) {
     EXPECT_EQ(box->GetBookIndex(), 1);
     Tap({100, 1003}, box);
     EXPECT_TRUE(FindText("首页"));
+
+    Press(kTrain);
+    EXPECT_EQ(Screen(), ES_DEVELOP_XL);
+    EXPECT_EQ(GetScene().GetCurrEnterData().Get<VQScene::enter::Card>().id, Card(kJunior).id);
 }
 
 TEST_F(TeamTest, TheDetailsDescribeBooksAtTheCardsLevelsAndWordEachFate) {

@@ -90,6 +90,7 @@ void MakeVeteran(server::Player& role) {
     role.Info().level = kLevel;
     std::set<int> fielded;
     for (const auto& [id, card] : role.GetRole().cards) {
+        if (!role.Tables().cards->GetData(card.template_id)->fights) continue;
         if (std::ssize(fielded) < kTeamSize && fielded.insert(card.template_id).second)
             role.Info().team[fielded.size() - 1] = id;
     }

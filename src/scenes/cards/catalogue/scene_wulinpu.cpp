@@ -22,7 +22,7 @@ constexpr int kShareBar = 200;
 constexpr int kShare = 400;
 constexpr int kList = 600;
 
-// The menus.
+// The menus, by the number of the sect or kind.
 constexpr std::array kSectItems{1001, 1003, 1002, 1000, 1004};
 constexpr std::array kKindItems{1000, 1001, 1002, 1003, 1004};
 
@@ -48,13 +48,10 @@ int CSceneWuLinPu::Enter(const EnterData& data) {
     root_ = AddLayout("cardShowLayer");
     InitButtonEx(root_, tag::kCardsButton, [this] { ShowRoleCards(kAll); });
     InitButtonEx(root_, tag::kBooksButton, [this] { ShowWuGongCards(kAll); });
-    for (int sect = 1; const int item : tag::kSectItems) {
-        InitMenuItemEx(Child(root_, tag::kSectMenu), item,
-                       std::bind_front(&CSceneWuLinPu::ShowRoleCards, this, sect++));
-    }
-    for (int kind = 1; const int item : tag::kKindItems) {
-        InitMenuItemEx(Child(root_, tag::kKindMenu), item,
-                       std::bind_front(&CSceneWuLinPu::ShowWuGongCards, this, kind++));
+    for (int number = 1; number <= std::ssize(tag::kSectItems); ++number) {
+        const auto choose = [this, number] { OnClickedBtnType(number); };
+        InitMenuItemEx(Child(root_, tag::kSectMenu), tag::kSectItems[number - 1], choose);
+        InitMenuItemEx(Child(root_, tag::kKindMenu), tag::kKindItems[number - 1], choose);
     }
     table_ = VQUi::PlaceTable(root_, tag::kList, this);
     share_bar_ = InitProgressBar(InitSprite(root_, tag::kShareBar));
@@ -63,6 +60,10 @@ int CSceneWuLinPu::Enter(const EnterData& data) {
 }
 
 // --- What is listed ---
+
+void CSceneWuLinPu::OnClickedBtnType(int number) {
+    mode_ == Mode::kCards ? ShowRoleCards(number) : ShowWuGongCards(number);
+}
 
 void CSceneWuLinPu::ShowRoleCards(int sect) {
     std::vector<int> ids = GetData().cards->GetCardsByJobWithoutExp(sect);

@@ -22,6 +22,7 @@ private:
     enum class Mode { kCards, kBooks };
 
     // The sect or kind 0 stands for all.
+    void OnClickedBtnType(int number);
     void ShowRoleCards(int sect);
     void ShowWuGongCards(int kind);
     // `chosen` is an item of the mode's menu, or none for the mode's own button.

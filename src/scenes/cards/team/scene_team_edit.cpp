@@ -14,6 +14,7 @@ using namespace VQMSG;
 using engine::Node;
 using VQBack::OwnedCard;
 using VQBox::BoxCode;
+using VQLib::Format;
 
 namespace {
 
@@ -52,10 +53,6 @@ constexpr float kLossGap = 70;
 
 bool IsTeamSlot(int slot) {
     return slot >= 0 && slot < kTeamSlots;
-}
-
-std::string ChangeText(std::string_view what, int64_t change) {
-    return fmt::format("{}{}{:+}", change >= 0 ? "↑" : "↓", what, change);
 }
 
 // A line-up holds one card of a kind, and training dummies do not fight.
@@ -279,15 +276,17 @@ void CSceneTeamEditNew::UpMem(int slot, Strength before) {
     ShowPosition(slot + 1);
     UpdateMemData();
     const Strength now = StrengthOf(slot);
-    FloatTexts(ChangeText("队伍血量", now.hp - before.hp), ChangeText("队伍攻击", now.attack - before.attack),
-               kGainGap);
+    const int64_t hp = now.hp - before.hp;
+    const int64_t attack = now.attack - before.attack;
+    FloatTexts(Format(hp >= 0 ? "↑队伍血量+%d" : "↓队伍血量%d", hp),
+               Format(attack >= 0 ? "↑队伍攻击+%d" : "↓队伍攻击%d", attack), kGainGap);
 }
 
 void CSceneTeamEditNew::DownMem(int slot, Strength before) {
     if (slot + 1 >= OpenPositions()) return;
     ShowPosition(selected_);
     UpdateMemData();
-    FloatTexts(fmt::format("↓队伍血量-{}", before.hp), fmt::format("↓队伍攻击-{}", before.attack), kLossGap);
+    FloatTexts(Format("↓队伍血量-%d", before.hp), Format("↓队伍攻击-%d", before.attack), kLossGap);
 }
 
 void CSceneTeamEditNew::FloatTexts(std::string_view hp, std::string_view attack, float gap) {
