@@ -66,7 +66,8 @@ def declare(catalog):
     for name, drawing in REWARDS.items():
         catalog.picture(f"images/reward.plist#{name}.png", SIZE, SIZE, icon, *drawing)
     for goods in catalog.table("goods.csv"):
-        drawing = BY_ID.get(int(goods["id"]), (objects.pouch, QUALITY[int(goods["quality"]) - 1], goods["name"][0]))
+        pouch = (objects.pouch, QUALITY[int(goods["quality"]) - 1], goods["name"][0])
+        drawing = BY_ID.get(int(goods["id"])) or BY_ID.get(int(goods["grant_id"]), pouch)
         for name in {goods["id"], goods["picture"]} - BY_NAME.keys():
             catalog.picture(f"images/produce/{name}.png", SIZE, SIZE, icon, *drawing)
         if int(goods["box_id"]):

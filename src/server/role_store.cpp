@@ -64,10 +64,12 @@ std::optional<int> RoleStore::IdOfName(std::string_view name) {
     return FirstId(database_.Query("SELECT id FROM roles WHERE name = ?", {name}));
 }
 
-std::vector<int> RoleStore::Ids() {
+std::vector<int> RoleStore::IdsOfNamesWith(std::string_view part, int most) {
+    const auto rows = database_.Query(
+        "SELECT id FROM roles WHERE ?1 != '' AND instr(lower(name), lower(?1)) ORDER BY length(name), id LIMIT ?2",
+        {part, most});
     std::vector<int> ids;
-    for (const Database::Row& row : database_.Query("SELECT id FROM roles ORDER BY id"))
-        ids.push_back(std::stoi(row[0]));
+    for (const Database::Row& row : rows) ids.push_back(std::stoi(row[0]));
     return ids;
 }
 

@@ -25,7 +25,8 @@ public:
     std::optional<int> IdOfAccount(int account_id);
     // Ignores the case of ASCII letters.
     std::optional<int> IdOfName(std::string_view name);
-    std::vector<int> Ids();
+    // Likewise, for the names that hold `part`. The shortest come first, so an exact match leads.
+    std::vector<int> IdsOfNamesWith(std::string_view part, int most);
 
     std::optional<Role> Load(int id);
     AreaStates LoadAreas(int owner);

@@ -17,7 +17,8 @@ Rules::Rules() {
     AddShopRules(*this);
     AddEventRules(*this);
     AddArenaRules(*this);
-    AddSocialRules(*this);
+    AddMailRules(*this);
+    AddFriendRules(*this);
 }
 
 void Rules::Serve(Player& player, VQMSG::Frame request) const {

@@ -78,6 +78,7 @@ void AddChessRules(Rules& rules);
 void AddShopRules(Rules& rules);
 void AddEventRules(Rules& rules);
 void AddArenaRules(Rules& rules);
-void AddSocialRules(Rules& rules);
+void AddMailRules(Rules& rules);
+void AddFriendRules(Rules& rules);
 
 }  // namespace server
