@@ -79,6 +79,14 @@ TEST_F(ChapterTest, TheThirdStarAllowsSweeps) {
     ExpectMirrorMatchesServer();
 }
 
+TEST_F(ChapterTest, ASweepWithoutExperienceListsNoSilver) {
+    LoginAt(3, 3);
+    EnterScenePveChapter(1);
+    Receive(MSG_GET_TANSUO_R{.silver = 777, .card_id = 1004201, .card_count = 1});
+    WaitUntil([&] { return TopBox() && FindText("燕小霜", TopBox()); });
+    EXPECT_FALSE(Shows("777"));
+}
+
 TEST_F(ChapterTest, SweepsEndWithTheAllowanceAndTheDailyLimit) {
     Login([](server::Player& role) {
         Reach(role, 3, 3);

@@ -15,6 +15,7 @@ using enum VQScene::SceneRoutes::ESTATUS;
 namespace enter = VQScene::enter;
 
 constexpr int kFirstTowerKey = 11;
+constexpr int kFirstTowerStage = 40;
 constexpr int kTravelKey = 5;
 
 VQMSG::_QJ FreshBoard() {
@@ -88,6 +89,9 @@ void MakeVeteran(server::Player& role) {
     role.Grant(gains);
 
     role.Info().level = kLevel;
+    // The first chapter can be swept, and the first tower is within reach.
+    role.Info().stage_id = kFirstTowerStage;
+    for (const int stage : {1, 3}) role.GetRole().stages[stage] = {.id = stage, .break_level = 2};
     std::set<int> fielded;
     for (const auto& [id, card] : role.GetRole().cards) {
         if (!role.Tables().cards->GetData(card.template_id)->fights) continue;

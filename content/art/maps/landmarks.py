@@ -271,7 +271,7 @@ def woods(c, rng):
 
 def stones(c, rng):
     mound(c, ASH)
-    for x, height, character in ((-42, 74, "问"), (42, 74, "心"), (0, 104, "三")):
+    for x, height, character in ((-42, 74, "三"), (42, 74, "心"), (0, 104, "问")):
         rock(c, x, 60, height, STONE)
         text(c, character, x, -height * 0.36, 22, VERMILION, edge=PAPER)
 

@@ -45,7 +45,7 @@ def rivers(c, rng):
     ground(c, rng, RAIN._replace(wash=rgb("2c6e62")), rgb("8fb58a"))
     stream(c, rng, [(420, 290), (300, 400), (380, 520), (270, 680), (380, 800), (330, 940)])
     groves(c, rng, (JADE, JADE, BLOSSOM))
-    buildings.boat(c, 350, 545, 60)
+    buildings.boat(c, 312, 440, 56)
     creatures.flock(c, rng, 110, 170, 6)
     scenery.willow(c, rng, 560, 690, 290, darker(JADE, 0.2))
 

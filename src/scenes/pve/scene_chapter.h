@@ -81,6 +81,7 @@ private:
     std::string_view LayoutOf(const Stage& stage) const;
     void NpcCell(engine::Node* cell, const Stage& stage);
     void UpdateNpc(engine::Node* cell, const Stage& stage);
+    void BossCell(engine::Node* cell, const Stage& stage) { NpcCell(cell, stage); }
     void BoxCell(engine::Node* cell, const Stage& box);
     void RewardCell(engine::Node* cell, const Stage& node);
     static bool IsNodeInSearch(const Stage& stage);

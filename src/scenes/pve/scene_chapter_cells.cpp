@@ -65,9 +65,15 @@ engine::Size CScenePveChapterNew::tableCellSizeForIndex(VQUi::CVQTableView&, int
 engine::TableCell* CScenePveChapterNew::tableCellAtIndex(VQUi::CVQTableView& table, int index) {
     const Stage& stage = *shown_rows_[index];
     VQUi::LayoutCell* cell = table.CellWithLayout(LayoutOf(stage));
-    if (stage.IsFight()) NpcCell(cell->Root(), stage);
-    if (stage.type == Stage::kBox) BoxCell(cell->Root(), stage);
-    if (stage.type == Stage::kReward) RewardCell(cell->Root(), stage);
+    if (stage.type == Stage::kBox) {
+        BoxCell(cell->Root(), stage);
+    } else if (stage.type == Stage::kReward) {
+        RewardCell(cell->Root(), stage);
+    } else if (LayoutOf(stage) == cell_layout::kBoss) {
+        BossCell(cell->Root(), stage);
+    } else {
+        NpcCell(cell->Root(), stage);
+    }
     return cell;
 }
 
