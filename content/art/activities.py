@@ -109,7 +109,7 @@ def chest(c, w, h, metal, state):
     with placed(c, w / 2, h / 2, w / 100):
         if state == "shining":
             glow(c, 0, 0, 50, PALE_GOLD, 1)
-            for turn in range(0, 360, 20):
+            for turn in range(150, 391, 20):
                 stroke(c, [(0, 0), polar(0, 0, 34, turn), polar(0, 0, 50, turn)], [2, 7, 0], PALE_GOLD, 0.85)
         with placed(c, 0, 2, 0.88):
             (open_chest if state == "open" else objects.chest)(c, *METALS[metal])

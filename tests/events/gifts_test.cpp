@@ -133,6 +133,19 @@ TEST_F(GrowUpTest, AClaimedGiftGoesToTheEndOfTheList) {
     ExpectMirrorMatchesServer();
 }
 
+TEST_F(GrowUpTest, FightsWonMarkTheEntryBeforeItsPageIsMadeAndTheServerAgrees) {
+    Open("酒家用膳", [](server::Player& role) {
+        role.Info().stage_id = 3;
+        for (const int fight : {1, 3}) role.GetRole().stages[fight] = {.id = fight};
+    });
+    EXPECT_TRUE(IsMarked("成长礼包"));
+    Choose("成长礼包");
+    Tap("通过2个关卡");
+    Tap({100, 102}, TopBox());
+    AwaitRewards();
+    EXPECT_FALSE(IsMarked("成长礼包"));
+}
+
 TEST_F(GrowUpTest, ShowsWhatTheServerMeasuresAndDropsAGiftGrantedOutOfReach) {
     Open("成长礼包", [](server::Player& role) {
         role.Grant({.cards = {1004201, 1004201}});

@@ -1,5 +1,6 @@
 // The activity hub, its meals and its travel page.
 #include "core/guide_task.h"
+#include "data/meals.h"
 #include "events/activity_fixture.h"
 #include "scenes/travel/travel_boxes.h"
 
@@ -61,6 +62,16 @@ TEST_F(ActivityTest, MealsFollowTheServersClockWhateverTheDevicesSays) {
         EXPECT_EQ(IsEnabled({1, 1}, Page()), countdown == "00:00:00");
         EXPECT_EQ(IsMarked("酒家用膳"), countdown == "00:00:00");
     }
+}
+
+TEST(Meals, AWindowIsOneLocalHourAlsoInAZoneOfHalfHours) {
+    const char* old_zone = std::getenv("TZ");
+    const std::optional<std::string> zone = old_zone ? std::optional<std::string>(old_zone) : std::nullopt;
+    setenv("TZ", "HALF-5:30", 1);
+    tzset();
+    EXPECT_EQ(VQData::SecondsToMeal(InMarch(3, 12, 40), InMarch(3, 12, 10)), 5 * 3600 + 20 * 60);
+    zone ? setenv("TZ", zone->c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ActivityTest, EachMealIsServedOnce) {

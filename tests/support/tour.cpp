@@ -6,6 +6,7 @@
 #include "data/item_ids.h"
 #include "data/item_tables.h"
 #include "scenes/core/scene_manager.h"
+#include "scenes/events/scene_activity.h"
 #include "state/back_book.h"
 
 namespace test {
@@ -107,6 +108,10 @@ void Visit(ScreenId screen) {
         manager.PushScene(screen, DataFor(screen));
     } else {
         manager.ReplaceScene(screen, DataFor(screen));
+    }
+    // A page hears messages only once it has been made.
+    if (auto* hub = dynamic_cast<VQScene::CSceneActivity*>(manager.GetCurrScene())) {
+        for (int entry = CVQPublic::GetData().activities->GetSize(); entry-- > 0;) hub->ShowViewByIndex(entry);
     }
 }
 

@@ -8,7 +8,7 @@ namespace VQScene {
 
 class GiftListPage : public ActivityPage, public VQUi::CVQTableViewDataSource, public VQUi::CVQTableViewDelegate {
 public:
-    // A hidden page takes no touches anyway.
+    // Switches the touches of the list. A hidden page takes none either way.
     void EnableTabel(bool enabled);
 
     engine::Size cellSizeForTable(VQUi::CVQTableView&) override { return {600, 140}; }

@@ -115,7 +115,7 @@ int CSceneActivity::Enter(const EnterData& data) {
         strip_ = VQUi::PlaceTable(root, tag::kStrip, this, VQUi::CVQScrollViewDirection::kHorizontal);
         strip_->reloadData();
     }
-    if (!entries_.empty()) ShowViewByIndex(0);
+    ShowViewByIndex(0);
     GetGrowUpMessageLater();
     return 1;
 }
@@ -148,6 +148,7 @@ void CSceneActivity::SetActivityViewIsShow(ActivityType type) {
 }
 
 void CSceneActivity::ShowViewByIndex(int index) {
+    if (index < 0 || index >= std::ssize(entries_)) return;
     current_ = index;
     strActivity& chosen = entries_[index];
     const PageKind* kind = KindOf(chosen.type);

@@ -23,6 +23,8 @@ public:
 
     // Where the pages open their boxes.
     engine::Node* BoxLayer() const { return ManagerLayer(); }
+    // Chooses an entry, and makes its page if need be. An index that names none is ignored.
+    void ShowViewByIndex(int index);
     // The hub does this by itself after every message.
     void RefreshMark();
     void UpdateMarkOnIcon(int index);
@@ -53,7 +55,6 @@ private:
     };
 
     void ListEntries();
-    void ShowViewByIndex(int index);
     bool IsBusy() const;
     int Route(VQMSG::Frame frame);
 
