@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/fate_bonus.h"
 #include "data/formula.h"
+#include "data/growth.h"
 #include "data/hero_tables.h"
 #include "data/level_tables.h"
 #include "data/saturate.h"
@@ -69,7 +70,7 @@ int CVQPublic::GetCardHP(const _CARD& card) {
 
 int CVQPublic::GetCardLevelMax(const _CARD* card) {
     const CardRow* row = card ? GetData().cards->GetData(card->template_id) : nullptr;
-    return row ? VQData::Saturate(int64_t{card->breaks} * CardRow::kLevelsPerBreak + row->level_cap) : 0;
+    return row ? VQData::LevelCapOf(*card, *row) : 0;
 }
 
 int CVQPublic::GetMaxPower() {

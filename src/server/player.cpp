@@ -6,6 +6,7 @@
 #include "data/card_tables.h"
 #include "data/data_manager.h"
 #include "data/formula.h"
+#include "data/growth.h"
 #include "data/item_ids.h"
 #include "data/level_tables.h"
 #include "lib/clock.h"
@@ -198,14 +199,10 @@ void Player::AddExp(std::int64_t exp) {
 
 void Player::AddHeroExp(std::int64_t exp) {
     const int cap = Tables().formula->GetUserHeroLevelMax(Info().meridian_level, Info().job);
-    std::int64_t pool = std::int64_t{Info().hero_exp} + Capped(exp);
-    while (Info().hero_level < cap) {
-        const int needed = Tables().hero_levels->GetCExp(Info().hero_level);
-        if (pool < needed) break;
-        pool -= needed;
-        ++Info().hero_level;
-    }
-    Info().hero_exp = Capped(pool);
+    const VQData::Progress reached = VQData::Climb({Info().hero_level, Info().hero_exp}, Capped(exp), cap,
+                                                   [this](int level) { return Tables().hero_levels->GetCExp(level); });
+    Info().hero_level = reached.level;
+    Info().hero_exp = Capped(reached.exp);
     Send(MSG_HERO_EXP_R{.change = Capped(exp), .exp = Info().hero_exp, .level = Info().hero_level});
 }
 

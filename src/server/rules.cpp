@@ -9,6 +9,7 @@ Rules::Rules() {
     AddHeroRules(*this);
     AddBackpackRules(*this);
     AddCardRules(*this);
+    AddRecruitRules(*this);
     AddBattleRules(*this);
     AddPveRules(*this);
     AddTowerRules(*this);

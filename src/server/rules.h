@@ -70,6 +70,7 @@ void AddSessionRules(Rules& rules);
 void AddHeroRules(Rules& rules);
 void AddBackpackRules(Rules& rules);
 void AddCardRules(Rules& rules);
+void AddRecruitRules(Rules& rules);
 void AddBattleRules(Rules& rules);
 void AddPveRules(Rules& rules);
 void AddTowerRules(Rules& rules);

@@ -3,8 +3,13 @@
 #include "scenes/cards/backpack/backpack_cards.h"
 #include "scenes/cards/backpack/backpack_items.h"
 #include "scenes/cards/catalogue/scene_wulinpu.h"
+#include "scenes/cards/develop/scene_book_upgrade.h"
+#include "scenes/cards/develop/scene_develop_hc.h"
+#include "scenes/cards/develop/scene_develop_tp.h"
+#include "scenes/cards/develop/scene_hero_xl.h"
 #include "scenes/cards/hero/scene_hero.h"
 #include "scenes/cards/hero/scene_meridians.h"
+#include "scenes/cards/recruit/scene_lodge.h"
 #include "scenes/cards/team/scene_card_show.h"
 #include "scenes/cards/team/scene_team_edit.h"
 #include "scenes/core/screen_table.h"
@@ -21,6 +26,13 @@ void AddCardsScreens(ScreenTable& screens) {
     screens.Add<CSceneBackpackWg>(CSceneBase::ES_BACKPACK_WG);
     screens.Add<CSceneBackpackItem>(CSceneBase::ES_BACKPACK_ITEM);
     screens.Add<CSceneWuLinPu>(CSceneBase::ES_WULINPU);
+    screens.Add<CSceneDevelopXL>(CSceneBase::ES_DEVELOP_XL);
+    screens.Add<CSceneHeroXL>(CSceneBase::ES_HERO_XL);
+    screens.Add<CSceneDevelopHC>(CSceneBase::ES_DEVELOP_HC);
+    screens.Add<CSceneDevelopTP>(CSceneBase::ES_DEVELOP_TP);
+    screens.Add<CSceneBackBookUpGrade>(CSceneBase::ES_BACKBOOK_UPGRADE);
+    screens.Add<CSceneCardBookUpGrade>(CSceneBase::ES_CARDBOOK_UPGRADE);
+    screens.Add<CSceneLodge>(CSceneBase::ES_LODGE);
 }
 
 }  // namespace VQScene

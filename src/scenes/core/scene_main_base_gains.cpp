@@ -1,5 +1,6 @@
 // How the in-game frame shows a gain: what flies into the bars, what gets a box of its own, and what is listed.
 #include "data/item_ids.h"
+#include "scenes/core/card_reveal.h"
 #include "scenes/core/gain_rewards.h"
 #include "scenes/core/scene_main_base.h"
 #include "state/player.h"
@@ -60,12 +61,8 @@ void CSceneMainBase::ShowGainedCards(const MSG_GET_DATA_R& gain, RewardList& rew
         runRPEff(gain);
     } else if (screen_lists && gain.cards.size() <= kMostListedCards) {
         AddEach(rewards, RewardOrDrop::kCard, gain.cards.room);
-    } else if (gain.cards.size() == 1) {
-        auto* reveal = VQBox::Open(VQBox::CVQBoxGetCardAnim::Create(gain.cards[0]), ManagerLayer(), this);
-        if (reveal) reveal->SetShowMode(true);
     } else {
-        const bool one_by_one = gain.kind == GainKind::kRecruit;
-        VQBox::Open(VQBox::CVQBoxGetCard::Create(IdsOf(gain.cards), one_by_one), ManagerLayer(), this);
+        RevealCards(gain, ManagerLayer(), this);
     }
 }
 
