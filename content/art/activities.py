@@ -10,7 +10,8 @@ from art.objects import BRIGHT_GOLD, BRONZE
 ICON = 68
 METALS = {"bronze": (BRONZE, darker(BRONZE, 0.5)), "silver": (SILVER, INDIGO), "gold": (BRIGHT_GOLD, darker(VERMILION, 0.2))}
 # How far down its landscape each poster is cut.
-POSTER_TOPS = {"town": 430, "desert": 440, "maple": 120, "snow": 200, "temple": 360, "river": 690, "lake": 560}
+POSTER_TOPS = {"town": 430, "desert": 440, "maple": 120, "snow": 200, "temple": 360, "river": 690, "lake": 560,
+               "arena": 400}
 
 
 def calendar(c, character):
