@@ -28,9 +28,7 @@ protected:
         Tap({tag::kExchangeTab}, ScreenRoot());
     }
 
-    void ScrollToEnd() {
-        NodesOf<VQUi::CVQTableView>().at(0)->setContentOffset({});
-    }
+    void ScrollToEnd() { NodesOf<VQUi::CVQTableView>().at(0)->setContentOffset({}); }
 };
 
 class RankListTest : public ArenaTest {

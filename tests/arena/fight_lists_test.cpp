@@ -156,8 +156,9 @@ TEST_F(ArenaTest, SortsATeamByStarsAroundCardsThatTheTableLacks) {
     constexpr int kFiveStars = 1009105;
     constexpr int kUnknown = 42;
     Start();
-    ArenaOpponent opponent{.id = 1, .team = {{{0, kFiveStars, 0}, {1, kOneStar, 1}, {1, kUnknown, 2},
-                                              {1, kFiveStars, 4}, {1, kFiveStars, 3}}}};
+    ArenaOpponent opponent{
+        .id = 1,
+        .team = {{{0, kFiveStars, 0}, {1, kOneStar, 1}, {1, kUnknown, 2}, {1, kFiveStars, 4}, {1, kFiveStars, 3}}}};
     VQScene::SortOpponents({&opponent, 1});
     std::vector<int> orders;
     for (const ArenaCard& card : std::span(opponent.team).first(5)) orders.push_back(card.order);

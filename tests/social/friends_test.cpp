@@ -27,7 +27,8 @@ protected:
 
     // As if the other player's client had sent it.
     void SendAs(int role_id, Frame request) {
-        Servers().WithPlayer(role_id, [&](server::Player& other) { other.GetWorld().GetRules().Serve(other, request); });
+        Servers().WithPlayer(role_id,
+                             [&](server::Player& other) { other.GetWorld().GetRules().Serve(other, request); });
         Settle();
     }
 

@@ -118,8 +118,11 @@ TEST(MailDates, AMailIsKeptForSevenCalendarDays) {
     const struct {
         int year, month, day;
         std::string_view due;
-    } cases[] = {{2015, 1, 24, "2015-01-31"}, {2015, 1, 25, "2015-02-01"},  {2015, 2, 22, "2015-03-01"},
-                 {2016, 2, 22, "2016-02-29"}, {2015, 12, 25, "2016-01-01"}};
+    } cases[] = {{2015, 1, 24, "2015-01-31"},
+                 {2015, 1, 25, "2015-02-01"},
+                 {2015, 2, 22, "2015-03-01"},
+                 {2016, 2, 22, "2016-02-29"},
+                 {2015, 12, 25, "2016-01-01"}};
     for (const auto& [year, month, day, due] : cases) {
         std::tm sent{.tm_hour = 23, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};
         EXPECT_EQ(CVQBoxOpenMail::setDeleteTimeStr(std::mktime(&sent)), due);

@@ -70,7 +70,8 @@ int CSceneAthleticsJhpwPwsFight::GetPvpByNum() {
 }
 
 int CSceneAthleticsJhpwPwsFight::GetPvpCDTime() {
-    return NotBelowZero(int64_t{Settings().cooldown_seconds} + Counters().last_fight_time - GetPlayer().GetServerTime());
+    return NotBelowZero(int64_t{Settings().cooldown_seconds} + Counters().last_fight_time -
+                        GetPlayer().GetServerTime());
 }
 
 int CSceneAthleticsJhpwPwsFight::Enter(const EnterData& data) {

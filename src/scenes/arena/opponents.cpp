@@ -51,8 +51,9 @@ void SortTeam(std::span<ArenaCard> team) {
     const auto is_known = [](const ArenaCard& card) { return IsPresent(card) && StarsOf(card) > 0; };
     std::vector<ArenaCard> known;
     std::ranges::copy_if(team, std::back_inserter(known), is_known);
-    std::ranges::stable_sort(known, {}, [](const ArenaCard& card) { return std::pair(-StarsOf(card), card.order.Get()); });
-    for (auto next = known.begin(); ArenaCard& place : team) {
+    std::ranges::stable_sort(known, {},
+                             [](const ArenaCard& card) { return std::pair(-StarsOf(card), card.order.Get()); });
+    for (auto next = known.begin(); ArenaCard & place : team) {
         if (is_known(place)) place = *next++;
     }
 }

@@ -94,7 +94,7 @@ void PlayerListScreen::RebuildPositions() {
 void PlayerListScreen::FillRows() {
     if (!view_) return;
     const float scrolled = view_->contentOffset().y - view_->minContainerOffset().y;
-    for (auto index = static_cast<size_t>(scrolled / row_height_); _ITEMUIDATA& row : pool_) {
+    for (auto index = static_cast<size_t>(scrolled / row_height_); _ITEMUIDATA & row : pool_) {
         row.node->setVisible(index < places_.size());
         if (index < places_.size()) FillRow(row, places_[index]);
         ++index;
