@@ -1,5 +1,5 @@
 """The icons of goods, currencies, shop tabs and rewards."""
-from art import objects
+from art import chess, objects
 from art.ink import AZURE, INDIGO, INK, JADE, QUALITY, SILVER, VERMILION, VIOLET, darker, haloed, placed
 from art.objects import BRIGHT_GOLD, BRONZE, STONE_COLOURS
 
@@ -22,7 +22,7 @@ BY_ID = {
     40002: (objects.letter, VIOLET, "豪"),
     40003: (objects.letter, VERMILION, "宗"),
     **{50001 + grade: (objects.pouch, QUALITY[grade + 1]) for grade in range(4)},
-    **{100102 + index: (objects.pearl, colour) for index, colour in enumerate(STONE_COLOURS)},
+    **{100102 + kind: (chess.piece, kind) for kind in range(5)},
     100107: (objects.casket, STONE_COLOURS[4]),
     100109: (objects.gourd,),
     100112: (objects.stones,),

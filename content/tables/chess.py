@@ -29,11 +29,11 @@ def level(id, name, description):
     colours = 3 + (id >= 3) + (id >= 6)
     each = 12 + id
     supply = colours * each
-    lines_to_win = round(supply * (0.3 + 0.04 * id) / 4)
+    lines_to_win = round(supply * (0.3 + 0.057 * id) / 4)
     return dict(id=id, picture=id, name=name, description=description,
                 **repeated("colour", 5, "pieces", [(each,)] * colours), goal_text="目标积分：", **spare(12, 13, 14, 15),
                 target_points=lines_to_win * 4 * POINTS_PER_PIECE, bonus_supply=supply // 6, win_energy=100 + 100 * id,
-                bonus_energy=50 * id, drop_groups=1, drop_group_size=3, extra_moves=10, **spare(23), win_dialogue_id=id,
+                bonus_energy=50 * id, drop_groups=1, drop_group_size=3 + (id >= 8) + (id >= 11), extra_moves=10, **spare(23), win_dialogue_id=id,
                 fail_dialogue_id=FAIL_DIALOGUE, idle_bonus=1 + (id - 1) * 0.25)
 
 

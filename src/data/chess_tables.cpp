@@ -44,6 +44,15 @@ bool CDataChessGKInfo::Load(RowReader& in) {
     });
 }
 
+int CDataChessGKInfo::IdleBonusPercent(int chess_progress) const {
+    const ChessLevelRow* level = GetData(chess_progress);
+    return level ? level->idle_bonus_percent : 100;
+}
+
+int IdleChessRow::Reward(int bonus_percent, int multiple_percent) const {
+    return Truncate(static_cast<float>(inner_energy) * bonus_percent * multiple_percent / 10000);
+}
+
 bool CDataChessReward::Load(RowReader& in) {
     const auto read_row = [&](ChessRewardRow& row) {
         in.Cells(kSpare, row.combo, row.pieces, kSpare, row.inner_energy, row.points, kSpare * 3);

@@ -33,6 +33,8 @@ public:
     bool Init(const std::string& directory, const FetchFunction& fetch) override;
     // Reads the file of the last `Init` again. No row handed out before stays valid; a failure leaves none.
     bool ReloadData();
+    // What a player who has come this far gets of an idle slot's energy.
+    int IdleBonusPercent(int chess_progress) const;
 
 private:
     bool Load(RowReader& in) override;
@@ -77,6 +79,8 @@ private:
 };
 
 struct IdleChessRow {
+    int Reward(int bonus_percent, int multiple_percent) const;
+
     int id = 0;  // The slot, from 1.
     int duration_seconds = 0;
     int piece_cost = 0;

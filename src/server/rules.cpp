@@ -15,6 +15,7 @@ Rules::Rules() {
     AddTowerRules(*this);
     AddTravelRules(*this);
     AddChessRules(*this);
+    AddIdleChessRules(*this);
     AddShopRules(*this);
     AddEventRules(*this);
     AddArenaRules(*this);

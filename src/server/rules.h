@@ -76,6 +76,7 @@ void AddPveRules(Rules& rules);
 void AddTowerRules(Rules& rules);
 void AddTravelRules(Rules& rules);
 void AddChessRules(Rules& rules);
+void AddIdleChessRules(Rules& rules);
 void AddShopRules(Rules& rules);
 void AddEventRules(Rules& rules);
 void AddArenaRules(Rules& rules);
