@@ -17,6 +17,8 @@ Rules::Rules() {
     AddChessRules(*this);
     AddIdleChessRules(*this);
     AddShopRules(*this);
+    AddVipRules(*this);
+    AddRewardCentreRules(*this);
     AddEventRules(*this);
     AddArenaRules(*this);
     AddMailRules(*this);

@@ -78,6 +78,8 @@ void AddTravelRules(Rules& rules);
 void AddChessRules(Rules& rules);
 void AddIdleChessRules(Rules& rules);
 void AddShopRules(Rules& rules);
+void AddVipRules(Rules& rules);
+void AddRewardCentreRules(Rules& rules);
 void AddEventRules(Rules& rules);
 void AddArenaRules(Rules& rules);
 void AddMailRules(Rules& rules);

@@ -104,12 +104,7 @@ bool CBackVIP::IsCanGetVIPGoods(VipGoodsKind kind) const {
 }
 
 CBackVIP::Prices CBackVIP::GetByMoneyFinalPrice(const VQData::ItemRow& goods, int bought) {
-    const auto price = [&](int base) {
-        if (goods.price_step <= 0 || goods.price_cap <= 0) return base;
-        if (base <= 0) return 0;
-        return std::min(goods.price_cap, Saturate(base + std::int64_t{bought} * goods.price_step));
-    };
-    return {.points = price(goods.points_price), .silver = price(goods.silver_price), .gold = price(goods.gold_price)};
+    return VQData::RisenPrices(goods, bought);
 }
 
 bool CBackVIP::HasRow() const {

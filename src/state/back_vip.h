@@ -1,7 +1,7 @@
 // The player's VIP level, what it allows, its packages, and the stamina and silver bought today.
 #pragma once
 
-#include "data/item_tables.h"
+#include "data/price.h"
 #include "data/shop_tables.h"
 #include "net/shop_messages.h"
 #include "state/back_base.h"
@@ -10,11 +10,7 @@ namespace VQBack {
 
 class CBackVIP : public CBackBase {
 public:
-    struct Prices {
-        int points = 0;
-        int silver = 0;
-        int gold = 0;
-    };
+    using Prices = VQData::Prices;
 
     CBackVIP();
 

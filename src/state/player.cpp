@@ -1,6 +1,7 @@
 #include "state/player.h"
 
 #include "lib/clock.h"
+#include "net/month_card.h"
 #include "state/back_book.h"
 #include "state/back_card.h"
 #include "state/back_friend.h"
@@ -74,9 +75,7 @@ std::time_t CObjPlayer::GetServerTime() const {
 }
 
 bool CObjPlayer::IsCanGetMonthOrSeasonCard() const {
-    const VQMSG::MonthCard& card = info_.month_card;
-    const int today = VQLib::LocalDate(VQLib::Now());
-    return card.type != VQMSG::MonthCardType::kNone && card.end_date >= today && card.claim_date < today;
+    return VQMSG::HasGoldWaiting(info_.month_card, VQLib::LocalDate(VQLib::Now()));
 }
 
 void CObjPlayer::AddReward(RewardList rewards) {

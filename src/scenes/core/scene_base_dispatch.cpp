@@ -83,6 +83,7 @@ int CSceneBase::OnGameData(Frame frame) {
         case MsgId::kRepGetNewServerLoginInfo: return frame.PassTo(this, &CSceneBase::OnRecevSignIn);
         case MsgId::kSignUpInfo: return frame.PassTo(this, &CSceneBase::OnRecvSignInInfoR);
         case MsgId::kReward: return frame.PassTo(this, &CSceneBase::OnRecvReward);
+        case MsgId::kRepGetReward: return frame.PassTo(&GetBackReward(), &VQBack::CBackReward::OnRecvRepGetReward);
         case MsgId::kFightAddPvpR: return frame.PassTo(this, &CSceneBase::OnRecvAddPvpR);
         case MsgId::kFightGetListR: return frame.PassTo(this, &CSceneBase::OnRecvGetListR);
         case MsgId::kFightPvpInfoR: return frame.PassTo(this, &CSceneBase::OnRecvPVPInfoR);

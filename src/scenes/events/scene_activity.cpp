@@ -7,6 +7,7 @@
 #include "scenes/events/seven_days_page.h"
 #include "scenes/events/sign_in_page.h"
 #include "scenes/events/travel_page.h"
+#include "scenes/events/welfare_page.h"
 #include "state/back_grow_up_reward.h"
 #include "state/back_pay.h"
 #include "state/back_sign_in.h"
@@ -59,7 +60,7 @@ constexpr PageKind kPageKinds[] = {
     {ActivityRow::kSignIn, Make<SignInPage>, "activityNew.plist", "activitySpIconLandOn00002.png"},
     {ActivityRow::kGrowUp, Make<CSceneGrowBagList>, "activityNew.plist", "activitySpIconReward00003.png"},
     {ActivityRow::kSevenDays, Make<CSceneStart7DaysActivity>, "activityNew.plist", "activitySpIconReward00004.png"},
-    {ActivityRow::kWelfare, nullptr, "huodongfuli.plist", "FuliIcon.png"},
+    {ActivityRow::kWelfare, Make<SceneActivityOfWelfare>, "huodongfuli.plist", "FuliIcon.png"},
 };
 
 const PageKind* KindOf(ActivityRow::Type type) {
@@ -153,7 +154,7 @@ void CSceneActivity::ShowViewByIndex(int index) {
     strActivity& chosen = entries_[index];
     const PageKind* kind = KindOf(chosen.type);
     const bool is_over = chosen.type == ActivityRow::kSevenDays && GetPlayer().GetIs7DaysEnd() == 1;
-    if (kind && kind->make && page_holder_ && !is_over && !std::exchange(chosen.built, true)) {
+    if (kind && page_holder_ && !is_over && !std::exchange(chosen.built, true)) {
         chosen.page = kind->make(*this);
         page_holder_->addChild(chosen.page);
     }

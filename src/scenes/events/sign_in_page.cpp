@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "scenes/events/day_row.h"
+#include "scenes/events/help_boxes.h"
 #include "scenes/events/scene_activity.h"
 #include "state/back_sign_in.h"
 
@@ -14,7 +15,6 @@ constexpr int kMenu = 100;
 constexpr int kHelp = 1003;
 constexpr int kDaysSigned = 200;
 constexpr int kList = 600;
-constexpr int kCloseHelp = 101;
 }  // namespace tag
 
 constexpr std::string_view kRowLayout = "activityLandOnItem";
@@ -37,21 +37,6 @@ engine::Sprite* CaptionOf(GiftState state) {
 }
 
 }  // namespace
-
-namespace VQBox {
-
-bool CVQBoxSignInTips::initLayer() {
-    if (!LoadLayout("activityLandOnTips")) return false;
-    InitMenuItemEx(Child(Root(), tag::kMenu), tag::kCloseHelp, [this] { exit(); });
-    return true;
-}
-
-void CVQBoxSignInTips::initPriority() {
-    CVQBox::initPriority();
-    SetMenuTouchPriority(Child(Root(), tag::kMenu));
-}
-
-}  // namespace VQBox
 
 namespace VQScene {
 

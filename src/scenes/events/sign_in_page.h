@@ -2,24 +2,7 @@
 #pragma once
 
 #include "scenes/events/activity_page.h"
-#include "ui/boxes/box.h"
 #include "ui/views/table_view.h"
-
-namespace VQBox {
-
-// The rules of the sign-in.
-class CVQBoxSignInTips : public CVQBox {
-public:
-    static CVQBoxSignInTips* Create() { return Make<CVQBoxSignInTips>(); }
-
-    EBOX_TYPE GetType() const override { return EBOX_TYPE::kSignInTips; }
-
-private:
-    bool initLayer() override;
-    void initPriority() override;
-};
-
-}  // namespace VQBox
 
 namespace VQScene {
 

@@ -104,10 +104,6 @@ void OnClaimLoginDay(Player& player, const MSG_C2S_GET_NEW_SERVER_LOGIN_REWARD& 
     player.Send(MSG_S2C_REP_GET_NEW_SERVER_LOGIN_REWARD{.day = day, .result = ResultOf(granted)});
 }
 
-void SendWaitingRewards(Player& player) {
-    for (const auto& [key, reward] : player.GetRole().rewards) player.Send(MSG_S2C_REWARD{.reward = reward});
-}
-
 }  // namespace
 
 void AddEventRules(Rules& rules) {
@@ -124,7 +120,6 @@ void AddEventRules(Rules& rules) {
 
     AddFirstRechargeRules(rules);
     AddGrowUpRules(rules);
-    rules.login.Add(SendWaitingRewards);
 }
 
 }  // namespace server

@@ -1,0 +1,33 @@
+#include "net/month_card.h"
+
+#include <chrono>
+#include <optional>
+
+namespace VQMSG {
+namespace {
+
+constexpr int kLastDate = 9999'12'31;
+
+std::optional<std::chrono::sys_days> DayOf(int date) {
+    if (date < 0 || date > kLastDate) return std::nullopt;
+    const auto day = std::chrono::year(date / 10000) / (date / 100 % 100) / (date % 100);
+    return day.ok() ? std::optional(std::chrono::sys_days(day)) : std::nullopt;
+}
+
+}  // namespace
+
+bool IsRunning(const MonthCard& card, int today) {
+    return card.type != MonthCardType::kNone && card.end_date >= today;
+}
+
+bool HasGoldWaiting(const MonthCard& card, int today) {
+    return IsRunning(card, today) && card.claim_date < today;
+}
+
+int DaysLeft(const MonthCard& card, int today) {
+    const auto first = DayOf(today);
+    const auto last = DayOf(card.end_date);
+    return first && last && *last > *first ? static_cast<int>((*last - *first).count()) : 0;
+}
+
+}  // namespace VQMSG
