@@ -131,7 +131,8 @@ VQMSG::MSG_BROADCAST_R& CVQGameApp::GetBroadcastR() {
 
 void CVQGameApp::InitSDKPlat() {
     const std::optional<std::string> copy = CopyResFile("data/config/login_plat.ini");
-    sdk_platform_ = copy ? ParsePlatform(VQLib::ReadFile(*copy).value_or("")) : 0;
+    const std::optional<std::string> content = copy ? VQLib::ReadFile(*copy) : std::nullopt;
+    sdk_platform_ = content ? ParsePlatform(*content) : 0;
 }
 
 std::optional<std::string> CVQGameApp::CopyResFile(std::string_view file) {

@@ -51,7 +51,15 @@ struct ChessRewardRow {
     std::string gossip;
 };
 
-class CDataChessReward : public MapTable<ChessRewardRow, std::pair<int, int>> {
+// Where a reward stands in its table.
+struct POINT {
+    int combo = 0;
+    int pieces = 0;
+
+    auto operator<=>(const POINT&) const = default;
+};
+
+class CDataChessReward : public MapTable<ChessRewardRow, POINT> {
 public:
     CDataChessReward() : MapTable("chessreward.csv") {}
 

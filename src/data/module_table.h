@@ -10,8 +10,6 @@ struct ModuleRow {
     int id = 0;
     int level = 0;
     std::string name;
-
-    VQMSG::EMODOULE Module() const { return static_cast<VQMSG::EMODOULE>(id); }
 };
 
 class CDataMoudleLevel : public MapTable<ModuleRow> {

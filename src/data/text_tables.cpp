@@ -1,32 +1,8 @@
 #include "data/text_tables.h"
 
-#include <unordered_set>
-
 #include "data/row_reader.h"
 
 namespace VQData {
-namespace {
-
-// Fills one list of name parts, each part once.
-class NameList {
-public:
-    explicit NameList(std::vector<std::string>& parts) : parts_(parts), known_(parts.begin(), parts.end()) {}
-
-    void AddData(const std::string& part) {
-        if (part == "0" || part.empty()) return;
-        if (known_.insert(part).second) {
-            parts_.push_back(part);
-        } else {
-            G_LOGERROR("names = %s exist", part.c_str());
-        }
-    }
-
-private:
-    std::vector<std::string>& parts_;
-    std::unordered_set<std::string> known_;
-};
-
-}  // namespace
 
 bool CDataLanguage::Load(RowReader& in) {
     return in.IntoMap(rows_, &LanguageRow::id, [&](LanguageRow& row) {
@@ -49,38 +25,51 @@ bool CDataSenstivity::Load(RowReader& in) {
     });
 }
 
+bool CDataSenstivity::HasWordIn(std::string_view text) const {
+    return FirstWhere(
+        [text](const SensitiveWordRow& row) { return !row.word.empty() && text.find(row.word) != text.npos; });
+}
+
+void CDataUserName::Parts::AddData(const std::string& part) {
+    if (part == "0" || part.empty()) return;
+    if (known_.insert(part).second) {
+        in_order_.push_back(part);
+    } else {
+        G_LOGERROR("names = %s exist", part.c_str());
+    }
+}
+
 bool CDataUserName::Load(RowReader& in) {
     struct Row {
         std::string surname, male_name, female_name;
     };
-    NameList surnames(surnames_), male_names(male_names_), female_names(female_names_);
     in.ForEachRow<Row>(
         [&](Row& row) {
             in.Cells(row.surname, row.male_name);
             in.Last(row.female_name);
         },
         [&](const Row& row) {
-            surnames.AddData(row.surname);
-            male_names.AddData(row.male_name);
-            female_names.AddData(row.female_name);
+            surnames_.AddData(row.surname);
+            male_names_.AddData(row.male_name);
+            female_names_.AddData(row.female_name);
         });
-    G_LOGERROR("xing = %d", static_cast<int>(surnames_.size()));
-    G_LOGERROR("man = %d", static_cast<int>(male_names_.size()));
-    G_LOGERROR("women = %d", static_cast<int>(female_names_.size()));
+    G_LOGERROR("xing = %d", surnames_.Count());
+    G_LOGERROR("man = %d", male_names_.Count());
+    G_LOGERROR("women = %d", female_names_.Count());
     return true;
 }
 
 std::optional<std::string> CDataUserName::RandName(bool female, VQLib::Random48& random) const {
-    const auto& given_names = female ? female_names_ : male_names_;
-    if (surnames_.empty() || given_names.empty()) return std::nullopt;
-    const std::string& surname = surnames_[random.Below(static_cast<int>(surnames_.size()))];
-    return surname + given_names[random.Below(static_cast<int>(given_names.size()))];
+    const Parts& given_names = female ? female_names_ : male_names_;
+    if (surnames_.Count() == 0 || given_names.Count() == 0) return std::nullopt;
+    const std::string& surname = surnames_.Pick(random);
+    return surname + given_names.Pick(random);
 }
 
 void CDataUserName::Release() {
-    surnames_.clear();
-    male_names_.clear();
-    female_names_.clear();
+    surnames_.ClearData();
+    male_names_.ClearData();
+    female_names_.ClearData();
 }
 
 }  // namespace VQData

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "data/table.h"
 #include "lib/random.h"
@@ -39,12 +40,17 @@ class CDataSenstivity : public MapTable<SensitiveWordRow> {
 public:
     CDataSenstivity() : MapTable("senstivity.csv") {}
 
+    bool HasWordIn(std::string_view text) const;
+
 private:
     bool Load(RowReader& in) override;
 };
 
 class CDataUserName : public Table {
 public:
+    // A role's name is measured in GBK, where a Chinese character has two bytes and a letter one.
+    static constexpr size_t kMaxGbkBytes = 16;
+
     CDataUserName() : Table("names.csv") {}
 
     // A surname and a given name; nullopt when there is none to choose from.
@@ -52,11 +58,24 @@ public:
     void Release() override;
 
 private:
+    // Holds each part once.
+    class Parts {
+    public:
+        void AddData(const std::string& part);
+        void ClearData() { *this = {}; }
+        int Count() const { return static_cast<int>(in_order_.size()); }
+        const std::string& Pick(VQLib::Random48& random) const { return in_order_[random.Below(Count())]; }
+
+    private:
+        std::vector<std::string> in_order_;
+        std::set<std::string> known_;
+    };
+
     bool Load(RowReader& in) override;
 
-    std::vector<std::string> surnames_;
-    std::vector<std::string> male_names_;
-    std::vector<std::string> female_names_;
+    Parts surnames_;
+    Parts male_names_;
+    Parts female_names_;
 };
 
 }  // namespace VQData

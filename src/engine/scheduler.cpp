@@ -17,10 +17,6 @@ void Scheduler::addUpdate(Tracked* owner, int priority, std::function<void(float
     updates_.push_back({owner, priority, std::move(update)});
 }
 
-void Scheduler::removeUpdates(const Tracked* owner) {
-    for (Update& update : updates_) update.stopped = update.stopped || update.owner == owner;
-}
-
 void Scheduler::stopAllActions() {
     for (RunningAction& running : actions_) running.stopped = true;
 }
@@ -37,7 +33,7 @@ void Scheduler::tick(float seconds) {
         if (running.action->advance({*running.node, running.stopped}, seconds)) running.stopped = true;
     }
     for (size_t i = 0; i < update_count; ++i) {
-        if (!updates_[i].stopped && updates_[i].owner) updates_[i].call(seconds);
+        if (updates_[i].owner) updates_[i].call(seconds);
     }
     for (size_t i = 0; i < step_count; ++i) {
         Step& step = steps_[i];
@@ -50,7 +46,7 @@ void Scheduler::tick(float seconds) {
 
 void Scheduler::sweep() {
     std::erase_if(actions_, [](const RunningAction& running) { return running.stopped || !running.node; });
-    std::erase_if(updates_, [](const Update& update) { return update.stopped || !update.owner; });
+    std::erase_if(updates_, [](const Update& update) { return !update.owner; });
     std::erase_if(steps_, [](const Step& step) { return step.stopped || !step.node; });
     if (!std::ranges::is_sorted(updates_, {}, &Update::priority)) {
         std::ranges::stable_sort(updates_, {}, &Update::priority);

@@ -15,7 +15,6 @@ class Scheduler {
 public:
     // Lower priorities run first, equal ones in the order they were added. The update ends with its owner.
     void addUpdate(Tracked* owner, int priority, std::function<void(float)> update);
-    void removeUpdates(const Tracked* owner);
     // Every action of every node.
     void stopAllActions();
 
@@ -32,7 +31,6 @@ private:
         Weak<Tracked> owner;
         int priority;
         std::function<void(float)> call;
-        bool stopped = false;
     };
     struct Step {
         Weak<Node> node;

@@ -39,6 +39,11 @@ engine::Size WindowSize(std::optional<engine::Size> wanted) {
     return kFullSize * (kShareOfDisplay * std::min(display.w / kFullSize.width, display.h / kFullSize.height));
 }
 
+// The bars beside the design show nothing, so what waits off screen cannot be pressed through them.
+void Press(engine::Point world) {
+    if (engine::Rect{{}, director().designSize()}.contains(world)) director().touches().began({0, world});
+}
+
 }  // namespace
 
 Desktop::Desktop(std::optional<engine::Size> size) : window_("墨锋 Inkblade", WindowSize(size)) {
@@ -90,7 +95,7 @@ void Desktop::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             return HandleWindow(event.window.event);
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.began({0, ToWorld(event.button.x, event.button.y)});
+            if (event.button.button == SDL_BUTTON_LEFT) Press(ToWorld(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) touches.moved({0, ToWorld(event.motion.x, event.motion.y)});

@@ -1,6 +1,6 @@
 #include "server/role_names.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "data/arena_tables.h"
 #include "data/data_manager.h"
@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr size_t kMaxGbkBytes = 16;
 constexpr int kPlainTries = 20;
 constexpr int kTries = 40;
 constexpr int kSuffixes = 10000;
@@ -19,20 +18,15 @@ constexpr int kSuffixes = 10000;
 bool IsWellFormed(std::string_view name) {
     const auto allowed = [](unsigned char byte) { return byte >= 0x80 || std::isalnum(byte) || byte == '`'; };
     const Conversion gbk = UTF82ASCII(name);
-    return gbk && !gbk.text.empty() && gbk.text.size() <= kMaxGbkBytes && std::ranges::all_of(name, allowed);
-}
-
-bool HasForbiddenWord(const VQData::Tables& tables, std::string_view name) {
-    return std::ranges::any_of(tables.sensitive_words->GetData() | std::views::values, [name](const auto& row) {
-        return !row.word.empty() && name.find(row.word) != std::string_view::npos;
-    });
+    return gbk && !gbk.text.empty() && gbk.text.size() <= VQData::CDataUserName::kMaxGbkBytes &&
+           std::ranges::all_of(name, allowed);
 }
 
 }  // namespace
 
 bool IsFreeName(World& world, std::string_view name) {
     const VQData::Tables& tables = world.Tables();
-    return IsWellFormed(name) && !HasForbiddenWord(tables, name) && !tables.robots->GetDataByNick(name) &&
+    return IsWellFormed(name) && !tables.sensitive_words->HasWordIn(name) && !tables.robots->GetDataByNick(name) &&
            !world.Store().IdOfName(name);
 }
 

@@ -25,13 +25,11 @@ constexpr std::string_view kPasswordDigest = "password";
 constexpr std::string_view kAccountNick = "accnickname";
 }  // namespace key
 
-// Names are measured in GBK, where a Chinese character has two bytes and a letter one.
-constexpr size_t kMaxNameBytes = 16;
 constexpr unsigned char kFirstLeadByte = 0x81;
 constexpr std::string_view kBannedInNames = R"( !"#$%&'()*+,-./:;<=>?@[\]^_{|}~)";
 
 std::string CleanName(std::string_view gbk) {
-    gbk = gbk.substr(0, kMaxNameBytes);
+    gbk = gbk.substr(0, VQData::CDataUserName::kMaxGbkBytes);
     std::string clean;
     while (!gbk.empty()) {
         const size_t width = static_cast<unsigned char>(gbk.front()) >= kFirstLeadByte ? 2 : 1;
@@ -119,10 +117,7 @@ bool CInfoLogin::SetNick(std::string_view typed) {
 }
 
 bool CInfoLogin::ContainSenstivity(std::string_view text) {
-    return std::ranges::any_of(std::views::values(GetData().sensitive_words->GetData()),
-                               [&](const VQData::SensitiveWordRow& row) {
-                                   return !row.word.empty() && text.find(row.word) != std::string_view::npos;
-                               });
+    return GetData().sensitive_words->HasWordIn(text);
 }
 
 }  // namespace VQObj

@@ -54,6 +54,7 @@ CLocalVersionIni::CLocalVersionIni(std::filesystem::path writable_folder)
 
 void CLocalVersionIni::GetUpdateList(std::string_view list_text) {
     Compare(resources_, list_text);
+    CheckUnrecordedResources();
 }
 
 void CLocalVersionIni::GetUpdateConfig(std::string_view list_text) {
@@ -63,15 +64,15 @@ void CLocalVersionIni::GetUpdateConfig(std::string_view list_text) {
 }
 
 void CLocalVersionIni::SendHttpDowlonFile(std::string_view path) {
-    if (!VQLib::StaysInside(path) || !in_flight_.emplace(path).second) return;
+    if (!IsUpdatable(path) || !in_flight_.emplace(path).second) return;
     downloader_.downloadFile(UrlOf(path), std::string(path));
 }
 
 DownloadOutcome CLocalVersionIni::DownLoadFileFinish(const std::string& path, std::string_view content) {
     if (!resources_.pending.contains(path)) {
-        // There is no digest to check, perhaps because the list has yet to arrive. It stays in flight for this run.
+        // There is no digest to check, perhaps because the list has yet to arrive. It stays in flight until then.
         VQLib::Log("download not in versionini file finish!!++{}", path);
-        return VQLib::StaysInside(path) ? Write(folder_ / path, content) : kCannotOpen;
+        return IsUpdatable(path) ? Write(folder_ / path, content) : kCannotOpen;
     }
     const DownloadOutcome outcome = Store(resources_, path, content);
     if (outcome != kCannotOpen) in_flight_.erase(path);
@@ -104,15 +105,37 @@ void CLocalVersionIni::Compare(Shelf& shelf, std::string_view list_text) {
         const auto listed = shelf.pending.find(local.first);
         if (listed == shelf.pending.end()) return false;
 
-        const bool outdated = listed->second.md5 != local.second.md5;
-        if (outdated) {
-            RemoveOutdated(folder_ / local.first);
-        } else {
-            shelf.pending.erase(listed);
+        const std::filesystem::path file = folder_ / local.first;
+        if (listed->second.md5 != local.second.md5) {
+            RemoveOutdated(file);
+            return true;
         }
-        return outdated;
+        // A file that was deleted by hand has to come again.
+        if (access(file.c_str(), F_OK) != 0) return true;
+        shelf.pending.erase(listed);
+        return false;
     });
     WriteRecord(shelf.record, shelf.current);
+}
+
+// A picture that arrived before the list was saved unchecked. Nothing asks for a file that is there, so a wrong or
+// outdated one would be shown for ever.
+void CLocalVersionIni::CheckUnrecordedResources() {
+    const size_t adopted = std::erase_if(resources_.pending, [this](const auto& entry) {
+        const auto& [path, listed] = entry;
+        const std::string digest = VQLib::Md5OfFile(folder_ / path);
+        if (digest.empty()) return false;
+
+        in_flight_.erase(path);
+        const bool current = VQLib::EqualsIgnoringCase(digest, listed.md5);
+        if (current) {
+            resources_.current[path] = listed;
+        } else {
+            RemoveOutdated(folder_ / path);
+        }
+        return current;
+    });
+    if (adopted > 0) WriteRecord(resources_.record, resources_.current);
 }
 
 DownloadOutcome CLocalVersionIni::Store(Shelf& shelf, const std::string& path, std::string_view content) {

@@ -50,6 +50,7 @@ private:
     };
 
     void Compare(Shelf& shelf, std::string_view list_text);
+    void CheckUnrecordedResources();
     DownloadOutcome Store(Shelf& shelf, const std::string& path, std::string_view content);
 
     std::filesystem::path folder_;

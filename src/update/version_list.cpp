@@ -5,6 +5,10 @@
 #include "lib/files.h"
 #include "lib/log.h"
 
+bool IsUpdatable(std::string_view path) {
+    return path.starts_with("data/") && VQLib::StaysInside(path);
+}
+
 VersionList ParseVersionList(std::string_view text) {
     size_t position = 0;
     const auto next = [&](std::string_view key) {
@@ -18,10 +22,10 @@ VersionList ParseVersionList(std::string_view text) {
         const auto path = next("path");
         const auto md5 = path ? next("md5") : std::nullopt;
         if (!md5) break;
-        if (VQLib::StaysInside(*path)) {
+        if (IsUpdatable(*path)) {
             list.try_emplace(std::string(*path), FileVersion{std::string(*url), std::string(*md5)});
         } else {
-            VQLib::LogProblem("update: ignoring \"{}\", which is outside the game's folder", *path);
+            VQLib::LogProblem("update: ignoring \"{}\", which is outside the game's data", *path);
         }
     }
     return list;

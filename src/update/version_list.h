@@ -19,8 +19,12 @@ struct FileVersion {
 // By path.
 using VersionList = std::map<std::string, FileVersion, std::less<>>;
 
-// The entries before the first incomplete one. A repeated path keeps its first entry; a path that would leave the
-// writable folder is left out.
+// Whether a path lies below "data/". The rest of the writable folder, such as the settings and the saved games, is not
+// the update server's to replace.
+bool IsUpdatable(std::string_view path);
+
+// The entries before the first incomplete one. A repeated path keeps its first entry; one that is not updatable is
+// left out.
 VersionList ParseVersionList(std::string_view text);
 std::string WriteVersionList(const VersionList& list);
 

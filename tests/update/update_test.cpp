@@ -106,6 +106,10 @@ TEST_F(UpdaterOnLocalServer, FetchesTablesAtOnceAndPicturesOnDemandAndAgainWhenT
     EXPECT_FALSE(fs::exists(home_ / kPicture));
     Fetch(kPicture);
     EXPECT_EQ(ReadFile(home_ / kPicture), "new picture");
+
+    fs::remove(home_ / "data/config/a.csv");
+    Start(server_.Url());
+    EXPECT_EQ(ReadFile(home_ / "data/config/a.csv"), "a1");
 }
 
 TEST_F(UpdaterOnLocalServer, TheServerGivesNothingFromOutsideItsFolderAndSharesNoPort) {
@@ -208,6 +212,14 @@ TEST_F(UpdaterOnUnreliableServer, NothingOutsideTheHomeFolderIsWrittenOrDeleted)
     EXPECT_THAT(Downloads(), ElementsAre("../victim"));
 }
 
+TEST_F(UpdaterOnUnreliableServer, TheSavedGamesAreNotTheServersToReplace) {
+    Put(home_ / "server.sqlite", "precious");
+    files_[kResourceList] = files_[kConfigurationList] = Entry("server.sqlite", "evil");
+    files_["server.sqlite"] = "evil";
+    Start(url_);
+    EXPECT_EQ(ReadFile(home_ / "server.sqlite"), "precious");
+}
+
 TEST_F(UpdaterOnUnreliableServer, AnUntaggedListFetchesWhatDiffersToItsOwnPath) {
     Put(home_ / "data/same", "same");
     files_["list"] = Entry("data/same", "same") + Entry(kPicture, "picture");
@@ -225,6 +237,22 @@ TEST_F(UpdaterOnUnreliableServer, APictureThatIsNotListedIsStillSavedButNotRecor
     Fetch(kPicture);
     EXPECT_EQ(ReadFile(home_ / kPicture), "picture");
     EXPECT_EQ(ReadFile(home_ / "lolcalVersion.ini"), "");
+}
+
+TEST_F(UpdaterOnUnreliableServer, PicturesThatCameWithoutAListAreCheckedWhenOneArrives) {
+    constexpr char kOther[] = "data/cards/2.png";
+    files_[kPicture] = "<html>Please sign in to this network</html>";
+    files_[kOther] = "other";
+    Start(url_);
+    Fetch(kPicture);
+    Fetch(kOther);
+
+    files_[kPicture] = "picture";
+    versions_->GetUpdateList(Entry(kPicture, "picture") + Entry(kOther, "other"));
+    EXPECT_THAT(Downloads(), ElementsAre(kOther));
+    EXPECT_EQ(ReadFile(home_ / "lolcalVersion.ini"), Entry(kOther, "other"));
+    Fetch(kPicture);
+    EXPECT_EQ(ReadFile(home_ / kPicture), "picture");
 }
 
 TEST_F(UpdaterOnUnreliableServer, AFullDiskLeavesNoHalfFileAndIsReported) {
