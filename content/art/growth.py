@@ -16,7 +16,8 @@ LAMP = rgb("f2c877")
 def moonlit(c, rng, w, h):
     scenery.sky(c, w, h * 1.5, NIGHT)
     scenery.specks(c, rng, w, h * 0.6, 50, 1.3, PALE_GOLD)
-    scenery.moon(c, w * 0.8, h * 0.14, 26)
+    if h > 400:  # Only then is there sky above what stands on the stage.
+        scenery.moon(c, w * 0.8, 36, 22)
     scenery.ranges(c, rng, w, h * 0.78, NIGHT, h * 0.45, 3, h * 0.12)
 
 

@@ -18,6 +18,8 @@ constexpr int kTips = 1005;
 constexpr int kNormal = 1006;
 constexpr int kStrong = 1007;
 constexpr int kPills = 10000;
+// In the frame.
+constexpr int kTab = 1002;
 }  // namespace combine
 
 namespace leap {
@@ -37,8 +39,13 @@ protected:
     void Open(const test::RoleEdit& prepare) {
         Login(prepare);
         Tap("修炼");
-        Tap({100, 1002}, Content()->parent()->children().end()[-2]);
+        Tap({100, combine::kTab}, Tabs());
         ASSERT_EQ(Screen(), ES_DEVELOP_HC);
+    }
+    // The frame is added just before the screen's own layout.
+    engine::Node* Tabs() const {
+        const std::vector<engine::Node*> layers = Content()->parent()->children();
+        return *std::prev(std::ranges::find(layers, Content()));
     }
     void Fill(std::string_view name) {
         Tap(Item(combine::kFirstSlot + 1));
@@ -133,19 +140,24 @@ TEST_F(CombineTest, SendsNothingForACardThatIsGone) {
     EXPECT_THAT(Sent<MSG_CARD_COMBIN>(), IsEmpty());
 }
 
-using BreakThroughTest = GrowthTest;
+class BreakThroughTest : public GrowthTest {
+protected:
+    const VQBack::OwnedCard* Broken() { return GetBackCard().GetData(Sent<MSG_CARD_BREAK>().at(0).card_id); }
+};
 
 TEST_F(BreakThroughTest, BreaksThroughUpToTheLimit) {
-    Login(Owning({.cards = Copies(3, kJunior)}));
+    Login(Owning({}));
     EnterDevelopTP(0);
+    Tap(Item(leap::kChooseMain));
+    EXPECT_TRUE(Shows(Text::kNoCardToBreak));
+    TapOk();
+    WithRole([](server::Player& role) { role.Grant({.cards = Copies(3, kJunior)}); });
     Tap(Item(leap::kChooseCopy));
     EXPECT_TRUE(Shows(Text::kChooseCardToBreakFirst));
     TapOk();
     Tap(Item(leap::kChooseMain));
     EXPECT_EQ(Offered().size(), 4) << "only the cards that have a copy";
-    const int main = Offered().front();
-    Tap({100, 1001}, FindAll({100, 1001}, TopBox()).front()->parent()->parent());
-    Tap("确定");
+    Choose({"陆小满"});
     EXPECT_EQ(Label(leap::kLevel), "1/25");
     EXPECT_EQ(Label(leap::kNextLevel), "1/30");
     EXPECT_EQ(Number(leap::kLeft), 2);
@@ -157,15 +169,13 @@ TEST_F(BreakThroughTest, BreaksThroughUpToTheLimit) {
         EXPECT_TRUE(IsVisible(leap::kCopy));
         Tap(Item(leap::kBreak));
         AwaitEffects();
-        EXPECT_EQ(GetBackCard().GetData(main)->breaks, breaks);
+        EXPECT_EQ(Broken()->breaks, breaks);
         EXPECT_FALSE(IsVisible(leap::kCopy));
     }
-    EXPECT_EQ(GetCardLevelMax(GetBackCard().GetData(main)), 35);
+    EXPECT_EQ(GetCardLevelMax(Broken()), 35);
     EXPECT_FALSE(IsVisible(leap::kLevel));
     ChooseAutomatically(leap::kChooseCopy);
     EXPECT_FALSE(Item(leap::kBreak)->isEnabled());
-    Tap(Item(leap::kChooseMain));
-    EXPECT_TRUE(Shows(Text::kNoCardToBreak));
     ExpectMirrorMatchesServer();
 }
 

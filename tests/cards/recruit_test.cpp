@@ -144,6 +144,22 @@ TEST_F(RecruitGuideTest, LeadsToTheFirstGrandDrawAndHome) {
     ExpectMirrorMatchesServer();
 }
 
+TEST_F(RecruitGuideTest, LeadsFromTheShopToTheEndOfTheGuide) {
+    Login([](server::Player& role) {
+        role.Info().level = 4;
+        role.Info().task_id = guide_task::kGoToShop;
+        roster::Field(role, {roster::kCompanion});
+    });
+    for (int taps = 0; GuideTarget(); ++taps) {
+        ASSERT_LT(taps, 20) << "stuck at task " << GetTaskId();
+        TapGuide();
+    }
+    EXPECT_EQ(GetTaskId(), guide_task::kDone);
+    EXPECT_EQ(Sent<MSG_CARD_ZM>().size(), 1);
+    EXPECT_GT(GetTeamMemData(0)->level, 1);
+    ExpectMirrorMatchesServer();
+}
+
 PICTURE_TEST(RecruitTest, Recruit) {
     Open(5000);
     Picture("recruit");

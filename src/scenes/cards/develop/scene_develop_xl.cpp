@@ -48,7 +48,8 @@ constexpr int kFirstSlot = 1002;
 
 constexpr float kPercentPerUpdate = 5;
 constexpr float kSecondsBetweenGains = 0.3f;
-constexpr int kGainTextZOrder = 201;  // Over the proclamation.
+constexpr int kGainTextZOrder = 1;
+constexpr engine::Point kAboveProclamation{0, 90};
 
 }  // namespace
 
@@ -308,7 +309,9 @@ void CSceneDevelopXL::FloatGains(Strength before) {
     const auto add = [&](int text_tag, const std::string& text) {
         steps.push_back(act::call([this, text_tag, text] {
             auto* box = VQBox::Open(CVQBoxCardUpgradeTxt::CreateWithUTF8(text), Content(), this, kGainTextZOrder);
-            if (box) box->setTag(text_tag);
+            if (!box) return;
+            box->setTag(text_tag);
+            box->setPosition(kAboveProclamation);
         }));
         steps.push_back(act::wait(kSecondsBetweenGains));
     };
