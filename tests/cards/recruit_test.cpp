@@ -153,6 +153,7 @@ TEST_F(RecruitGuideTest, LeadsFromTheShopToTheEndOfTheGuide) {
     for (int taps = 0; GuideTarget(); ++taps) {
         ASSERT_LT(taps, 20) << "stuck at task " << GetTaskId();
         TapGuide();
+        Wait(1);  // The shop slides out before the next screen comes.
     }
     EXPECT_EQ(GetTaskId(), guide_task::kDone);
     EXPECT_EQ(Sent<MSG_CARD_ZM>().size(), 1);
