@@ -1,5 +1,7 @@
 #include "core/guide_task.h"
+#include "data/data_manager.h"
 #include "data/price.h"
+#include "data/shop_tables.h"
 #include "shop/shop_fixture.h"
 #include "state/back_item.h"
 #include "state/back_vip.h"
@@ -49,6 +51,16 @@ TEST_F(GoodsTest, EachTabLeadsToItsScreenAndBack) {
     }
 }
 
+TEST_F(GoodsTest, ATabWithoutGoodsSaysSoAndStays) {
+    Login();
+    const_cast<VQData::ShopTabRow*>(GetData().shop_tabs->GetData(1))->sells = 99;
+    Tap("商城");
+    TapRow("元宝充值");
+    Wait(1);
+    EXPECT_TRUE(Shows(Text::kShopCategoryEmpty));
+    EXPECT_EQ(Screen(), ES_SHOP_MAIN);
+}
+
 TEST_F(GoodsTest, BuysForGoldAndForSilver) {
     Login(WithGold(100));
     const int silver = GetUserInfo().silver;
@@ -59,7 +71,7 @@ TEST_F(GoodsTest, BuysForGoldAndForSilver) {
     EXPECT_EQ(TextOf({kHeld}, Row("叫花鸡")), "2");
     EXPECT_EQ(GetUserInfo().gold, 50);
 
-    Tap("首页");
+    GoHome();
     OpenTab("藏珍阁");
     TapRow("习武札记");
     EXPECT_EQ(GetUserInfo().silver, silver - 1200);
@@ -122,7 +134,7 @@ TEST_F(GoodsTest, OnePurchaseIsInFlightUntilItsAnswerOrTheNextVisit) {
     TapRow("叫花鸡");
     EXPECT_THAT(Sent<MSG_ITEM_BUY>(), SizeIs(3));
 
-    Tap("首页");
+    GoHome();
     OpenTab("江湖杂货");
     TapRow("叫花鸡");
     EXPECT_THAT(Sent<MSG_ITEM_BUY>(), SizeIs(4));
@@ -149,9 +161,9 @@ TEST_F(GoodsTest, ARechargeBringsGoldAVipLevelAndTheDaysBox) {
     }
     EXPECT_EQ(TextOf({601, 407}, FrameRoot()), "4");
 
-    Tap("首页");
+    GoHome();
     Tap("活动");
-    Tap("首充", ScreenRoot()->childByTag(2));
+    Tap("每日首充");
     Tap({11, 1, 1, 1});
     Tap({600, 100, 1000}, TopBox());
     AwaitRewards();

@@ -28,9 +28,7 @@ class MonthCardTest : public test::ShopFixture {
 protected:
     void OpenWelfare() {
         Tap("活动");
-        Wait(1);
-        Drag(ScreenRoot()->childByTag(2)->worldBox().center(), {-300, 0});
-        Tap("福利", ScreenRoot()->childByTag(2));
+        Tap("月卡福利");
     }
     // The gold and the days left of the month card, then of the season card.
     std::string Figures() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/game_test.h"
+#include "ui/boxes/reward_box.h"
 
 namespace test {
 
@@ -29,6 +30,11 @@ protected:
         TapRow(name);
         WaitUntil([this] { return Screen() != ES_SHOP_MAIN; });
     }
+    // Whatever flies into the bars takes the touches until it has landed.
+    void GoHome() {
+        WaitUntil([this] { return !TopBox(); });
+        Tap("首页");
+    }
     engine::Node* Row(std::string_view name) const {
         engine::Node* label = FindText(name, ScreenRoot());
         if (!label) throw std::runtime_error("no row " + std::string(name));
@@ -42,7 +48,7 @@ protected:
     }
     // Until the rewards on show have gone, and whatever follows them has come.
     void AwaitRewards() {
-        const auto showing = [this] { return TopBox() && TopBox()->GetType() == VQBox::EBOX_TYPE::kShowReward; };
+        const auto showing = [this] { return !NodesOf<VQScene::CVQShowRewardBox>().empty(); };
         ASSERT_TRUE(showing());
         for (int frame = 0; frame < 400 && showing(); ++frame) Step(0.1f);
         ASSERT_FALSE(showing());

@@ -21,7 +21,7 @@ class VipTest : public test::ShopFixture {
 protected:
     void Want(std::string_view package) {
         TapRow(package);
-        Tap({100, 102}, TopBox());
+        Tap("购买", TopBox());
     }
     std::string Header(int tag) const { return ScreenRoot()->child<engine::TextNode>(tag)->text(); }
     float Progress() const { return ScreenRoot()->child<engine::ProgressTimer>(406)->percentage(); }

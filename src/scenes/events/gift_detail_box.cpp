@@ -1,5 +1,6 @@
 #include "scenes/events/gift_detail_box.h"
 
+#include "core/text_id.h"
 #include "data/activity_tables.h"
 #include "data/data_manager.h"
 #include "data/shop_tables.h"
@@ -53,6 +54,7 @@ void CSceneGrowUpBagDetail::onExit() {
 void CSceneGrowUpBagDetail::ShowGift(int gift_id, bool can_take) {
     const bool is_vip = type_ != kGrowUpGift;
     EnableMenuItem(Child(Root(), tag::kMenu), tag::kTake, can_take);
+    if (is_vip) SetButtonStringEx(Child(Root(), tag::kMenu), tag::kTake, GetLString(Text::kBuyOfferTitle));
     VisableNode(Root(), tag::kCannotTakeNote, !is_vip && !can_take);
     VisableNode(Root(), tag::kCanTakeNote, !is_vip && can_take);
     VisableNode(Root(), tag::kVipNote, is_vip);

@@ -79,9 +79,12 @@ void OnStaminaOrSilver(Player& player, const MSG_C2S_VIP_BUY_GOODS& request) {
     VipPurchases& purchases = StateOf<VipPurchases>(player);
     const bool stamina = request.kind == VipGoodsKind::kStamina;
     int& today = stamina ? purchases.stamina_today : purchases.silver_today;
-    const bool bought = level && (stamina || request.kind == VipGoodsKind::kSilver) &&
-                        (stamina ? BuyRationed(player, item_id::kStaminaPurchase, level->stamina_purchases, today)
-                                 : BuyRationed(player, item_id::kSilverPurchase, level->silver_purchases, today));
+    bool bought = false;
+    if (level && stamina) {
+        bought = BuyRationed(player, item_id::kStaminaPurchase, level->stamina_purchases, today);
+    } else if (level && request.kind == VipGoodsKind::kSilver) {
+        bought = BuyRationed(player, item_id::kSilverPurchase, level->silver_purchases, today);
+    }
     player.Send(MSG_S2C_REP_VIP_BUY_GOODS{.result = ResultOf(bought), .kind = request.kind, .bought_today = today});
 }
 
