@@ -45,10 +45,12 @@ inline void MakeNovice(server::Player& role) {
 
 class ArenaTest : public GameTest {
 protected:
+    void TapMatchPlacard() { Tap(FindAll({100, 1}).at(0)); }
+
     void OpenMatch(const RoleEdit& prepare = MakeChampion) {
         Login(prepare);
         Tap("竞技");
-        Tap({100, 1});
+        TapMatchPlacard();
         ASSERT_EQ(Screen(), ES_ATHLETICS_JHPW_PWS);
     }
 

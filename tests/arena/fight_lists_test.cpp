@@ -169,7 +169,7 @@ PICTURE_TEST(ArenaTest, FightLists) {
     Login(MakeNovice);
     Tap("竞技");
     Picture("arena-entrance");
-    Tap({100, 1});
+    TapMatchPlacard();
     Picture("arena-match");
     Tap({tag::kFoesTab}, ScreenRoot());
     Picture("arena-no-foes");

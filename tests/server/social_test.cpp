@@ -37,6 +37,17 @@ TEST_F(MailRules, GiveAttachmentsOnceAndOnlyToTheirOwner) {
     EXPECT_EQ(RoleOf(client).info.gold, gold);
 }
 
+TEST_F(MailRules, KeepAMailUntilTheEndOfItsSeventhDay) {
+    constexpr std::time_t kDay = 24 * 3600;
+    Play();
+    Restart();
+    LetPass(7 * kDay + 3600);
+    EXPECT_EQ(Play().Last<MSG_S2C_MAIL_LIST>().list.size(), 1);
+    Restart();
+    LetPass(kDay);
+    EXPECT_EQ(Play().Last<MSG_S2C_MAIL_LIST>().list.size(), 0);
+}
+
 TEST_F(FriendRules, FindOthersByAPartOfTheirNames) {
     for (const char* name : {"青衫客甲", "青衫", "Swallow"}) Play(name);
     ScriptedClient& client = Play("青衫客");

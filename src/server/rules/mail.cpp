@@ -3,6 +3,7 @@
 
 #include "data/data_manager.h"
 #include "data/item_tables.h"
+#include "lib/clock.h"
 #include "net/social_messages.h"
 #include "server/loot.h"
 #include "server/world.h"
@@ -12,16 +13,21 @@ namespace {
 
 using namespace VQMSG;
 
+constexpr std::time_t kSecondsKept = 7 * 24 * 3600;
 constexpr std::array kWelcomeGifts{3};
 
 void SendWelcome(Player& player) {
     player.SendMail("客栈掌柜", "初入江湖，薄礼一份",
                     "听闻少侠初入江湖，小店备下行囊一只，内有盘缠与干粮，聊壮行色。\n"
-                    "此去山高水长，若想结交同道，尽可来客栈坐坐；待到武艺有成，不妨再去竞技场一试身手。",
+                    "此去山高水长，若想结交同道，尽可来客栈坐坐；待到武艺有成，不妨登台一试身手。",
                     kWelcomeGifts);
 }
 
+// The client cannot be told to drop a mail, so those past their date go only at login.
 void SendMails(Player& player) {
+    const int oldest_kept = VQLib::LocalDate(VQLib::Now() - kSecondsKept);
+    std::erase_if(player.GetRole().mails,
+                  [&](const auto& entry) { return VQLib::LocalDate(entry.second.send_time) < oldest_kept; });
     player.SendList<MSG_S2C_MAIL_LIST>(player.GetRole().mails | std::views::values);
 }
 
