@@ -33,7 +33,7 @@ def robot_cards(rank):
     cards = []
     for place in range(team_size(level) - 1):
         star = min(5, 1 + (level + 6 * (place % 2)) // 11)
-        cards.append((cycle(fighters(star), rank * 3 + place).id, level * 4 // 5, 0, level // 25, 1 + level // 8))
+        cards.append((cycle(fighters(star), rank * 3 + rank // 10 + place).id, level * 4 // 5, 0, level // 25, 1 + level // 8))
     return dict(id=rank, note=f"第{rank}名", **repeated("card", 8, "id level experience breaks skill_level", cards))
 
 
@@ -48,7 +48,7 @@ def rank_gifts():
         silver, energy = gold * 200, gold * 10
         title = f"第{first}名" if first == last else f"第{first}名以后" if last > ROBOTS else f"第{first}至{last}名"
         yield dict(first_rank=first, last_rank=last, silver=silver, gold=gold, inner_energy=energy, item_id=chest,
-                   item_count=1, title=title, text=f"元宝{gold}、银两{silver}、真气{energy}、{GOODS_NAMES[chest]}一个",
+                   item_count=1, title=title, text=f"元宝{gold} 银两{silver} 真气{energy} {GOODS_NAMES[chest]}",
                    **spare(11, 12, 13))
         first = last + 1
 

@@ -69,6 +69,8 @@ protected:
         return texts;
     }
 
+    void ScrollToEnd() { NodesOf<VQUi::CVQTableView>().at(0)->setContentOffset({}); }
+
     std::string Standing(int label_tag) const { return TextOf({tag::kStanding, label_tag}, ScreenRoot()); }
 
     void WatchFight() {

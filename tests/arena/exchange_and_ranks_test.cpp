@@ -5,7 +5,6 @@
 #include "server/rules/arena.h"
 #include "state/back_item.h"
 #include "ui/boxes/obtained_boxes.h"
-#include "ui/views/table_view.h"
 
 namespace test {
 namespace {
@@ -27,8 +26,6 @@ protected:
         });
         Tap({tag::kExchangeTab}, ScreenRoot());
     }
-
-    void ScrollToEnd() { NodesOf<VQUi::CVQTableView>().at(0)->setContentOffset({}); }
 };
 
 class RankListTest : public ArenaTest {
@@ -91,7 +88,7 @@ TEST_F(RankListTest, ListsTheHundredBestAndLeadsBack) {
         }
         EXPECT_EQ(IsShown({tag::kRank}, Rows()[place]), place == 3);
     }
-    NodesOf<VQUi::CVQTableView>().at(0)->setContentOffset({});
+    ScrollToEnd();
     EXPECT_EQ(Column(tag::kRank).back(), "100");
     EXPECT_NE(Column(tag::kName).back(), "");
 
@@ -129,6 +126,8 @@ TEST_F(RankListTest, ItsHiddenButtonStartsAFight) {
 PICTURE_TEST(ExchangeTest, Exchange) {
     OpenExchange(180);
     Picture("arena-exchange");
+    Tap({tag::kButton}, Rows()[0]);
+    Picture("arena-exchanged");
 }
 
 PICTURE_TEST(RankListTest, RankList) {

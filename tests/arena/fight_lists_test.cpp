@@ -130,6 +130,14 @@ TEST_F(ArenaTest, TheGiftIsTakenOnceUntilEightInTheEvening) {
     Tap({100, kTakeGift});
     Receive(MSG_FIGHT_PVP_GET_REWARD_R{.result = kRefused});
     EXPECT_TRUE(Shows(Text::kArenaGiftRefused));
+    TapOk();
+    Tap("关闭");
+
+    // It has been taken elsewhere since the box opened.
+    Tap({tag::kStanding, tag::kGift});
+    Receive(MSG_FIGHT_PVP_INFO_R{.arena = {.gift_taken = 1}});
+    Tap({100, kTakeGift});
+    EXPECT_TRUE(Shows(Text::kArenaGiftAlreadyTaken));
 }
 
 TEST_F(ArenaTest, ShowsTheLeadingOpponentsByRankAndKeepsThemOverARefusal) {

@@ -6,6 +6,7 @@
 #include "net/month_card.h"
 #include "net/shop_messages.h"
 #include "server/area_state.h"
+#include "server/rules/arena.h"
 #include "server/rules/first_recharge.h"
 #include "server/rules/vip.h"
 #include "server/world.h"
@@ -28,11 +29,16 @@ bool IsForSale(const VQData::ItemRow& goods) {
     return offered && (goods.silver_price > 0 || goods.gold_price > 0);
 }
 
+// What the shop does not sell may be had in the arena's exchange.
+bool PayFor(Player& player, const VQData::ItemRow& goods) {
+    const VQData::Prices prices = VQData::ShopPrices(goods, player.Info().purchases_today);
+    if (IsForSale(goods)) return player.Pay({.silver = prices.silver, .gold = prices.gold});
+    return prices.points > 0 && PayArenaPoints(player, prices.points);
+}
+
 bool Buy(Player& player, int goods_id) {
     const VQData::ItemRow* goods = player.Tables().items->GetData(goods_id);
-    if (!goods || !IsForSale(*goods)) return false;
-    const VQData::Prices prices = VQData::ShopPrices(*goods, player.Info().purchases_today);
-    if (!player.Pay({.silver = prices.silver, .gold = prices.gold})) return false;
+    if (!goods || !PayFor(player, *goods)) return false;
     if (goods_id == item_id::kEnergyGourd) ++player.Info().purchases_today;
     player.Award(GainKind::kPurchase, {.items = {{goods_id, 1}}});
     return true;
