@@ -68,12 +68,15 @@ void DescribeOptions(CLI::App& command, Options& options) {
     });
 }
 
-void MakeHome(const std::filesystem::path& home) {
+// Returns the folder's absolute path.
+std::filesystem::path MakeHome(const std::filesystem::path& home) {
     std::error_code error;
     std::filesystem::create_directories(home, error);
     if (error || access(home.c_str(), W_OK | X_OK) != 0) {
-        throw std::runtime_error(fmt::format("cannot write to {}; choose another folder with --home", home.string()));
+        throw std::runtime_error(
+            fmt::format("cannot write to \"{}\"; choose another folder with --home", home.string()));
     }
+    return std::filesystem::absolute(home);
 }
 
 Desktop OpenDesktop(const Options& options) {
@@ -86,12 +89,12 @@ Desktop OpenDesktop(const Options& options) {
 }
 
 void Play(const Options& options) {
-    MakeHome(options.home);
+    const std::filesystem::path home = MakeHome(options.home);
 
     // The servers load their tables while the window opens.
     auto starting = std::async(std::launch::async, [&] {
         const bool local = options.login_address.empty();
-        return local ? std::make_unique<server::LocalServers>(server::Options{.home = options.home}) : nullptr;
+        return local ? std::make_unique<server::LocalServers>(server::Options{.home = home}) : nullptr;
     });
     Desktop desktop = OpenDesktop(options);
     const std::unique_ptr<server::LocalServers> servers = starting.get();
@@ -103,7 +106,7 @@ void Play(const Options& options) {
 
     engine::Director director({
         .package_folder = VQLib::ContentFolder() / "package",
-        .writable_folder = options.home,
+        .writable_folder = home,
         .frame_size = desktop.PixelSize(),
         .use_gl = true,
         .use_sound = true,
@@ -131,7 +134,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
-        options.home = std::filesystem::absolute(options.home);
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

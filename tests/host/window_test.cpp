@@ -51,6 +51,7 @@ TEST_F(DesktopTest, WhatGoesWrongEndsWithOneLineOfAdvice) {
         {"--login-address nowhere", "IPv4"},
         {"--update-url file:///etc", "http"},
         {"--home /proc/none", "--home"},
+        {"--home ''", "--home"},
         {fmt::format("--login-address 127.0.0.1 --home '{}'", Home().string()), "from a desktop"},
     };
     for (const auto& [arguments, advice] : cases) {
