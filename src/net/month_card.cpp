@@ -3,9 +3,14 @@
 #include <chrono>
 #include <optional>
 
+#include "lib/clock.h"
+
 namespace VQMSG {
 namespace {
 
+constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int kMonthCardDays = 30;
+constexpr int kSeasonCardDays = 90;
 constexpr int kLastDate = 9999'12'31;
 
 std::optional<std::chrono::sys_days> DayOf(int date) {
@@ -15,6 +20,11 @@ std::optional<std::chrono::sys_days> DayOf(int date) {
 }
 
 }  // namespace
+
+MonthCard StartedCard(MonthCardType type, std::time_t now) {
+    const int days = type == MonthCardType::kMonth ? kMonthCardDays : kSeasonCardDays;
+    return {.type = type, .end_date = VQLib::LocalDate(now + (days - 1) * kSecondsPerDay)};
+}
 
 bool IsRunning(const MonthCard& card, int today) {
     return card.type != MonthCardType::kNone && card.end_date >= today;

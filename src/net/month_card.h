@@ -1,6 +1,8 @@
 // The rules of the month and season cards, which client and server must agree on. Dates are local, as YYYYMMDD.
 #pragma once
 
+#include <ctime>
+
 #include "net/records.h"
 
 namespace VQMSG {
@@ -9,6 +11,8 @@ constexpr int DailyGoldOf(MonthCardType type) {
     return type == MonthCardType::kMonth ? 120 : 140;
 }
 
+// A card bought at that time, whose first day is that very day.
+MonthCard StartedCard(MonthCardType type, std::time_t now);
 // A card runs up to and including its end date.
 bool IsRunning(const MonthCard& card, int today);
 bool HasGoldWaiting(const MonthCard& card, int today);

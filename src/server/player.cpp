@@ -11,6 +11,7 @@
 #include "data/level_tables.h"
 #include "lib/clock.h"
 #include "net/inventory_messages.h"
+#include "net/month_card.h"
 #include "server/loot.h"
 #include "server/transport.h"
 #include "server/world.h"
@@ -20,10 +21,6 @@ namespace server {
 using namespace VQMSG;
 
 namespace {
-
-constexpr std::time_t kSecondsPerDay = 86400;
-constexpr int kMonthCardDays = 30;
-constexpr int kSeasonCardDays = 90;
 
 int CountIn(const std::map<int, int>& held, int id) {
     const auto found = held.find(id);
@@ -70,11 +67,6 @@ std::vector<int> Collect(std::set<int>& collection, std::span<const int> ids) {
         if (collection.insert(id).second) added.push_back(id);
     }
     return added;
-}
-
-// Today is the card's first day.
-MonthCard StartedCard(MonthCardType type, int days) {
-    return {.type = type, .end_date = VQLib::LocalDate(VQLib::Now() + (days - 1) * kSecondsPerDay)};
 }
 
 }  // namespace
@@ -159,9 +151,9 @@ void Player::ChangeItem(int id, std::int64_t change) {
     // The two cards are never held: the client takes their update as the start of the card's days.
     int count = 1;
     if (id == item_id::kMonthCard) {
-        Info().month_card = StartedCard(MonthCardType::kMonth, kMonthCardDays);
+        Info().month_card = StartedCard(MonthCardType::kMonth, VQLib::Now());
     } else if (id == item_id::kSeasonCard) {
-        Info().month_card = StartedCard(MonthCardType::kSeason, kSeasonCardDays);
+        Info().month_card = StartedCard(MonthCardType::kSeason, VQLib::Now());
     } else {
         count = ChangeCount(role_.items, id, change);
     }

@@ -2,20 +2,9 @@
 
 #include "data/data_manager.h"
 #include "lib/clock.h"
+#include "net/month_card.h"
 
 namespace VQBack {
-namespace {
-
-constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
-// A card's first day is the day on which it is bought.
-constexpr int kMonthCardDays = 30;
-constexpr int kSeasonCardDays = 90;
-
-VQMSG::MonthCard CardFromToday(VQMSG::MonthCardType type, int days) {
-    return {.type = type, .end_date = VQLib::LocalDate(VQLib::Now() + (days - 1) * kSecondsPerDay), .claim_date = 0};
-}
-
-}  // namespace
 
 int CBackItem::OnRecvItemAddR(const VQMSG::MSG_ITEM_ADD_R& msg) {
     for (const VQMSG::_ITEM& item : msg.list) AddItem(item);
@@ -39,10 +28,10 @@ void CBackItem::AddItem(const VQMSG::_ITEM& item) {
 bool CBackItem::StartMonthOrSeasonCard(int id) {
     switch (id) {
         case item_id::kMonthCard:
-            GetUserInfo().month_card = CardFromToday(VQMSG::MonthCardType::kMonth, kMonthCardDays);
+            GetUserInfo().month_card = VQMSG::StartedCard(VQMSG::MonthCardType::kMonth, VQLib::Now());
             return true;
         case item_id::kSeasonCard:
-            GetUserInfo().month_card = CardFromToday(VQMSG::MonthCardType::kSeason, kSeasonCardDays);
+            GetUserInfo().month_card = VQMSG::StartedCard(VQMSG::MonthCardType::kSeason, VQLib::Now());
             return true;
         default:
             return false;
