@@ -1,5 +1,6 @@
 // One file, read as each of the tables.
 #include "data/data_manager.h"
+#include "data/table.h"
 #include "fuzz_target.h"
 
 namespace {
