@@ -4,7 +4,7 @@
 // The road: put a partner into the line-up; win the first two stages and take the chapter's reward; watch and play a
 // chess level; open the first meridian point and wear a book in the slot it gives; at level 4 recruit in the shop;
 // then train a card. Skipping jumps to kDone from anywhere. A task that was cut off in the middle goes back to the
-// start of its leg at the next run (CSceneMainBase::ResumeGuide).
+// start of its leg at the next login (CSceneMainBase::ResumeGuide).
 #pragma once
 
 namespace guide_task {

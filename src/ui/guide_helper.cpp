@@ -5,6 +5,7 @@
 #include "core/guide_task.h"
 #include "core/vq_public.h"
 #include "net/records.h"
+#include "ui/boxes/modality.h"
 #include "ui/ui_helper.h"
 
 namespace VQUi {
@@ -59,10 +60,22 @@ void Bob(Node* pointer) {
         act::sequence({act::moveTo(kBeatSeconds, rest + reach), act::moveTo(kBeatSeconds, rest - reach)})));
 }
 
+// An overlay's controls outrank those of any box, which lets the guide lead on through a reveal. A message on top
+// has to be answered, so they rest meanwhile.
+void GiveWayToMessages(Node& overlay) {
+    if (!overlay.isVisible()) return;
+    const bool on_top = !VQBox::LiesUnderBox(overlay, VQBox::EBOX_TYPE::kMessage);
+    for (Node* child : overlay.children()) {
+        auto* control = dynamic_cast<engine::Button*>(child);
+        if (control && control->isTouchEnabled() != on_top) control->setTouchEnabled(on_top);
+    }
+}
+
 // Returns the target.
 Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Handler on_skip) {
     overlay.setVisible(true);
     overlay.setZOrder(kOverlayZOrder);
+    overlay.schedule("give way", [&overlay](float) { GiveWayToMessages(overlay); });
     ShowControl(overlay, kind.blocker, {});
     ShowControl(overlay, kind.skip, std::move(on_skip));
     Bob(CUiHelper::Child(&overlay, tag::kPointer));

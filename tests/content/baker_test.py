@@ -129,7 +129,7 @@ class Layouts(BakerTest):
         super().setUp()
         shutil.copytree(CONTENT / "art/ui", self.sources / "art/ui", ignore=shutil.ignore_patterns("lettering.py"))
         shutil.copy(CONTENT / "art/ink.py", self.sources / "art")
-        shutil.copytree(CONTENT / "layouts/kit", self.sources / "layouts/kit", ignore=shutil.ignore_patterns("kitGallery*"))
+        shutil.copytree(CONTENT / "layouts/kit", self.sources / "layouts/kit")
 
     def compile(self, body):
         self.write("layouts/area/sample.xml", f"<layout>{body}</layout>")

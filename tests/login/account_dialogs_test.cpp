@@ -1,6 +1,6 @@
 #include "lib/files.h"
+#include "login/prologue_fixture.h"
 #include "state/info_login.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using testing::ElementsAre;
 constexpr int kBack = 100;
 constexpr int kOk = 101;
 
-class OwnAccount : public test::GameTest {
+class OwnAccount : public test::PrologueFixture {
 protected:
     // No screen leads to the dialogs.
     void OpenDialog() {
@@ -65,7 +65,12 @@ TEST_F(OwnAccount, IsRegisteredRefusedAWrongPasswordChangedAndLoggedIn) {
     LogIn("yan@a.b", "first1");
     TapOk();
     LogIn("yan@a.b", "second2");
-    EXPECT_EQ(Screen(), ES_LOGIN_ROLE_JOB);
+    PlayBattle();
+    ReadEpilogue();
+    Tap("踏入江湖");
+    WaitUntil([this] { return Screen() == ES_MAIN; });
+    EXPECT_EQ(Sent<MSG_CREATE_ROLE>().at(0).login_type, EPLAT::kOwnAccount);
+    const std::string name(GetUserInfo().name.View());
 
     Quit();
     for (const auto& file : std::filesystem::directory_iterator(Home())) {
@@ -74,6 +79,11 @@ TEST_F(OwnAccount, IsRegisteredRefusedAWrongPasswordChangedAndLoggedIn) {
     Start();
     EXPECT_EQ(GetLoginInfo().GetELogin(), VQObj::CInfoLogin::kOwnAccount);
     EXPECT_EQ(GetLoginInfo().GetPasswd(), MD5("second2"));
+
+    OpenDialog();
+    LogIn("yan@a.b", "second2");
+    WaitUntil([this] { return Screen() == ES_MAIN; });
+    EXPECT_EQ(GetUserInfo().name.View(), name);
 }
 
 TEST_F(OwnAccount, RegistrationNamesTheFirstFaultAndSendsNothing) {

@@ -1,49 +1,25 @@
 // From an account without a role to the hub: the prologue's battle, the epilogue and the name box.
 #include <fstream>
 
-#include "scenes/dialogue/guide_chat.h"
-#include "scenes/prologue/epilogue.h"
-#include "scenes/prologue/name_box.h"
+#include "login/prologue_fixture.h"
 #include "state/info_login.h"
-#include "support/game_test.h"
-#include "ui/boxes/obtained_boxes.h"
-#include "ui/boxes/text_boxes.h"
 
 namespace {
 
 using namespace VQMSG;
 using namespace VQScene;
 
-constexpr engine::Point kAnywhere{320, 600};
 constexpr std::string_view kOk = "踏入江湖";
 constexpr int kField = 300;
 constexpr int kError = 400;
 constexpr int kName = 401;
 constexpr int kHand = 100001;
 
-class Prologue : public test::GameTest {
+class Prologue : public test::PrologueFixture {
 protected:
     void Begin() {
         GoToLoginScreen();
         Tap("进入江湖");
-    }
-    template <class Box>
-    void Await() {
-        WaitUntil([this] { return TopBox<Box>() != nullptr; });
-    }
-    void ReadChat() {
-        Await<CSceneGuideChat>();
-        const engine::Weak<engine::Node> chat = TopBox();
-        for (int line = 0; line < 8 && chat && chat->parent(); ++line) TapAt(kAnywhere);
-    }
-    void ReadEpilogue() {
-        Await<VQBox::CVQBoxRunTxt>();
-        TapAt(kAnywhere);
-        TapAt(kAnywhere);
-        Await<VQBox::CVQBoxGetCardAnim>();
-        Wait(1.5f);
-        TapAt(kAnywhere);
-        Await<CSceneLogin_Guide_SelName>();
     }
     void GoToNameBox() {
         Begin();
@@ -91,12 +67,7 @@ TEST_F(Prologue, TheBattleEndsWithoutTheSheetOfItsLastEffect) {
     ExpectMissing("11000011");
 
     Begin();
-    ReadChat();
-    ReadChat();
-    Tap({100, 1000});
-    Wait(0.5f);
-    Tap({100, 1001});
-    ReadChat();
+    PlayBattle();
     WaitUntil([this] { return Screen() == ES_LOGIN_ROLE_CREATE; });
 }
 
@@ -138,8 +109,12 @@ TEST_F(Prologue, BearsTheServersRefusals) {
     Receive(MSG_CREATE_ROLE_R{.result = kRefused});
     EXPECT_TRUE(Shows(Text::kRoleRefused));
     TapOk();
-    EXPECT_EQ(Screen(), ES_LOGIN_ROLE_CREATE);
     EXPECT_EQ(Sent<MSG_CREATE_ROLE>().size(), 1);
+
+    Silence(MsgId::kCreateRole, false);
+    Propose("改名换姓");
+    WaitUntil([this] { return Screen() == ES_MAIN; });
+    EXPECT_EQ(GetUserInfo().name.View(), "改名换姓");
 }
 
 TEST_F(Prologue, GoesBackToItsStartAndFromThereToTheLoginScreen) {

@@ -1,4 +1,6 @@
 #include "core/guide_task.h"
+#include "scenes/core/scene_base.h"
+#include "scenes/core/scene_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -16,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(FrameGuideTest, AnInterruptedLegStartsAgainOncePerRun) {
+TEST_F(FrameGuideTest, AnInterruptedLegStartsAgainAtEachLogin) {
     const std::pair<int, int> cases[] = {{55, 40}, {60, 75}, {105, 95}, {108, 106}, {109, 111}, {113, 111}, {40, 40}};
     for (const auto& [stored, resumed] : cases) {
         LoginAt(stored, 4);
@@ -26,6 +28,23 @@ TEST_F(FrameGuideTest, AnInterruptedLegStartsAgainOncePerRun) {
     SetTaskId(task::kChooseMainCard);
     EnterSceneMain();
     EXPECT_EQ(GetTaskId(), task::kChooseMainCard);
+
+    Settle();
+    CutConnection();
+    TapOk();
+    Login();
+    EXPECT_EQ(GetTaskId(), task::kGoToTraining);
+}
+
+TEST_F(FrameGuideTest, AnOverlayGivesWayToAMessageOnTopOfIt) {
+    for (int task_id : {task::kAddPartner, task::kGoToHero}) {
+        LoginAt(task_id, 4);
+        GetScene().GetCurrScene()->MessageBox(Text::kStaminaShort);
+        EXPECT_THROW(TapGuide(), std::runtime_error);
+        TapOk();
+        TapGuide();
+        EXPECT_NE(Screen(), ES_MAIN);
+    }
 }
 
 TEST_F(FrameGuideTest, EachOverlayLiesOverItsButtonAndLeadsWhereThatDoes) {

@@ -236,6 +236,9 @@ PICTURE_TEST(FrameTest, Frame) {
     Picture("frame-arena-locked");
     Tap({tag::kTopBar, tag::kBuyStamina}, FrameRoot());
     Picture("frame-buy-stamina", 2);
+    TapCancel();
+    WithRole([](server::Player& role) { role.Grant({.exp = 10}); });
+    Picture("frame-level-up", 0.5f);
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ TEST_F(HubTest, MarksUnreadMailAndAFreeTeamSlot) {
     Wait(0.3f);
     EXPECT_FALSE(IsMarked(tag::kMailMark));
     EXPECT_FALSE(IsMarked(tag::kTeamMark));
+
+    WithRole([](server::Player& role) { role.SendMail("掌门", "又及", "速回"); });
+    EXPECT_TRUE(IsMarked(tag::kMailMark));
 }
 
 TEST_F(HubTest, ActivityMarkFollowsTheServersAnswers) {

@@ -122,6 +122,12 @@ TEST_F(CardNodes, ABuffShowsOnceAndLastsItsRounds) {
     EXPECT_EQ(buffs(), 0u);
 }
 
+TEST_F(CardNodes, ASmallCardOfTheTableHasTheLevelOfABigOne) {
+    auto* card = Add(CBattleCardNode::create());
+    card->SetByDataCard(kSixStarCard);
+    EXPECT_EQ(Digits(card, 703, "cardsB-"), "1");
+}
+
 TEST_F(CardNodes, FadingReachesEveryPart) {
     auto* card = Add(CBattleCardNode::create());
     card->SetByDataCard(kSixStarCard);

@@ -99,6 +99,11 @@ TEST_F(Reveal, RewardsQueuedMeanwhileGetTheirOwnBoxesAndOnlyTheLastReports) {
     EXPECT_FALSE(GetPlayer().IsRewardShowing());
 }
 
+TEST_F(Reveal, AnEmptyQueueLeavesNoBoxInTheWay) {
+    Open(VQScene::CVQShowRewardBox::Create())->ShowPlayerRewardListFisrt();
+    EXPECT_EQ(TopBox(), nullptr);
+}
+
 TEST_F(Reveal, ALongColumnOfRewardsStaysOnTheScreen) {
     const auto box = ShowRewards(RewardList(30, {RewardOrDrop::kGold, 0, 5}));
     const std::vector<VQShowRewardNode*> lines = NodesOf<VQShowRewardNode>(box);

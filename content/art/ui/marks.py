@@ -88,7 +88,7 @@ def star(c, w, h, state="on"):
     x, y, radius = w / 2, h * 0.52, min(w, h) * 0.47
     ink.star(c, x, y, radius, waist=0.5)
     if state == "off":
-        finish.rim(c, ink.GOLD, 1.6, 0.35)
+        finish.rim(c, ink.GOLD, 1.6, 0.65)
         ink.fill(c, ink.INK, 0.7)
         return
     finish.cast(c, INGOTS["gold"])

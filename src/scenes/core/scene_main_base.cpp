@@ -9,6 +9,7 @@
 #include "data/shop_tables.h"
 #include "scenes/core/scene_manager.h"
 #include "state/back_vip.h"
+#include "state/player.h"
 #include "ui/boxes/book_info_box.h"
 #include "ui/boxes/effect_boxes.h"
 
@@ -107,10 +108,9 @@ int CSceneMainBase::Enter(const EnterData& data) {
     frame_root_ = AddLayout("mainLayerNew", kFrameZOrder);
     InitBottomBar();
     InitTopBar();
-    if (!g_pGame->IsMainScreenShown()) {
-        g_pGame->SetMainScreenShown();
-        ResumeGuide();
-    }
+    g_pGame->SetMainScreenShown();
+    // The first screen after a login, which has lost the guide's step flags as a new run has.
+    if (!GetPlayer().IsInGame()) ResumeGuide();
     InitGuide();
     return 1;
 }

@@ -193,6 +193,12 @@ int CSceneMain::OnRecvSignInInfoR(const MSG_S2C_SIGN_UP_INFO& msg) {
     return 1;
 }
 
+int CSceneMain::OnRecvNewMailBackR(const MSG_S2C_NEW_MAIL& msg) {
+    CSceneMainBase::OnRecvNewMailBackR(msg);
+    SetMailMark();
+    return 1;
+}
+
 // --- The guide ---
 
 void CSceneMain::OfferGuides() {

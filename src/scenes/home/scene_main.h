@@ -13,6 +13,7 @@ public:
     int Update() override;
     int OnGameData(VQMSG::Frame frame) override;
     int OnRecvSignInInfoR(const VQMSG::MSG_S2C_SIGN_UP_INFO& msg) override;
+    int OnRecvNewMailBackR(const VQMSG::MSG_S2C_NEW_MAIL& msg) override;
 
     void OnClickedChesNewbieBtn() { EnterSceneChessMain(); }
 

@@ -68,7 +68,8 @@ int CSceneLoginRoleCreate::OnKeyBack() {
 
 void CSceneLoginRoleCreate::OnQueueEnded() {
     const VQObj::CInfoLogin& role = GetLoginInfo();
-    SendData(MSG_CREATE_ROLE{.login_type = StoredLoginRequest().login_type,
+    const bool is_guest = role.GetELogin() == VQObj::CInfoLogin::kDevice;
+    SendData(MSG_CREATE_ROLE{.login_type = is_guest ? EPLAT::kZv : StoredLoginRequest().login_type.Get(),
                              .job = role.GetJobId(),
                              .woman = role.GetWoman(),
                              .name = role.GetNick()});
@@ -80,7 +81,10 @@ int CSceneLoginRoleCreate::OnGameData(Frame frame) {
 }
 
 int CSceneLoginRoleCreate::OnRecvCreateRoleR(const MSG_CREATE_ROLE_R& msg) {
-    if (msg.result != kSuccess) MessageBox(Text::kRoleRefused);
+    if (msg.result == kSuccess) return 1;
+    // Someone may have taken the name since it was found free.
+    if (!IsPlaying()) Play({StoryBox::Create<CSceneLogin_Guide_SelName>});
+    MessageBox(Text::kRoleRefused);
     return 1;
 }
 

@@ -21,6 +21,7 @@ protected:
     using Queue = std::deque<std::function<VQBox::CVQBox*()>>;
 
     void Play(Queue queue);
+    bool IsPlaying() const { return current_.get() != nullptr; }
     virtual void OnQueueEnded() = 0;
 
 private:

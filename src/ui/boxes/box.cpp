@@ -4,6 +4,7 @@
 
 #include "net/network.h"
 #include "ui/boxes/message_box.h"
+#include "ui/boxes/modality.h"
 
 namespace VQBox {
 
@@ -26,12 +27,6 @@ void RiseAboveLayout(Node& box) {
         const int z_order = sibling->zOrder();
         if (z_order > box.zOrder() && z_order <= kHighestLayoutZOrder) box.setZOrder(z_order);
     }
-}
-
-bool HoldsModalBox(const Node* node) {
-    if (!node->isVisible()) return false;
-    const auto* box = dynamic_cast<const CVQBox*>(node);
-    return (box && box->isTouchEnabled()) || std::ranges::any_of(node->children(), HoldsModalBox);
 }
 
 }  // namespace
@@ -65,13 +60,8 @@ void CVQBox::SetMenuTouchPriority(Node* menu) {
     menu->runAction(act::sequence({act::wait(kMenuDelaySeconds), act::call(serve_menu)}));
 }
 
-// Priorities alone rank boxes by depth, which would let a deep box take touches through a shallow one drawn over it.
 bool CVQBox::IsCovered() const {
-    for (const Node* node = this; node->parent(); node = node->parent()) {
-        const std::vector<Node*> siblings = node->parent()->children();
-        if (std::any_of(std::ranges::find(siblings, node) + 1, siblings.end(), HoldsModalBox)) return true;
-    }
-    return false;
+    return LiesUnderBox(*this);
 }
 
 bool CVQBox::touchBegan(const engine::Touch& touch) {

@@ -28,9 +28,8 @@ void CVQShowRewardBox::SetMode(Mode mode, int parameter) {
 }
 
 void CVQShowRewardBox::ShowPlayerRewardListFisrt() {
-    std::optional<RewardList> queued = GetPlayer().GetAndPopReward();
-    rewards_ = queued.value_or(RewardList{});
-    if (queued) Show();
+    rewards_ = GetPlayer().GetAndPopReward().value_or(RewardList{});
+    Show();
 }
 
 void CVQShowRewardBox::Show() {

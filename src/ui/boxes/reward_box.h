@@ -29,6 +29,7 @@ public:
     void SetMode(Mode mode, int parameter = 0);
 
     // Once the box has a parent and its delegate: add rewards and show them, or show the player's newest queued ones.
+    // With nothing to show it ends at once.
     void AddReward(const RewardOrDrop& reward) { rewards_.push_back(reward); }
     void Show();
     void ShowPlayerRewardListFisrt();

@@ -90,7 +90,7 @@ void CVQBoxSelCardBase::ShowList(Ids ids, std::span<const int> preselected) {
 void CVQBoxSelCardBase::BindRow(VQUi::LayoutCell& cell) {
     Node* menu = Child(cell.Root(), tag::kRowMenu);
     SetButtonTouchPriority(menu);
-    InitMenuItemEx(menu, tag::kView, [this, &cell] { OnSeeCard(cell.index()); });
+    InitMenuItemEx(menu, tag::kView, [this, &cell] { OnSeeCardItemCallback(cell.index()); });
     InitMenuItemEx(menu, tag::kSelect, [this, &cell] { SelCard(cell.index()); });
 }
 
@@ -102,7 +102,7 @@ void CVQBoxSelCardBase::OnMenuItemSelectCallback() {
     Open(CVQBoxSelStarWeapon::Create(filter_state_), this, this);
 }
 
-void CVQBoxSelCardBase::OnSeeCard(int row) {
+void CVQBoxSelCardBase::OnSeeCardItemCallback(int row) {
     const int id = GetCellIndexId(row);
     if (id == 0) return;
     if (auto* info = Open(CVQBoxCardInfo::Create(), this)) {

@@ -40,7 +40,7 @@ private:
     bool AllowsSeveral() const override { return GetMaxNum() != 1; }
     bool HasRoom() const override { return GetMaxNum() <= 0 || std::ssize(Selection()) < GetMaxNum(); }
     void OnMenuItemSelectCallback() override;
-    void OnSeeCard(int row);
+    void OnSeeCardItemCallback(int row);
 
     void OfferGuides();
     void OnGuideChoose();

@@ -23,7 +23,7 @@ constexpr int kBadgesPerColumn = 3;
 
 }  // namespace
 
-CBattleCardNode::CBattleCardNode() : CardNode(0) {
+CBattleCardNode::CBattleCardNode() {
     LoadLayout("cardItemLayerNewBattle");
 }
 

@@ -68,7 +68,7 @@ bool CardNode::SetByDataCard(int card_id) {
     ShowRow(*row);
     SetAttack(row->attack);
     SetHp(row->hp);
-    SetLv(table_level_);
+    SetLv(1);
     setUserData(card_id);
     return true;
 }

@@ -36,15 +36,11 @@ protected:
     static constexpr int kLeadershipTag = 702;
     static constexpr int kLevelTag = 703;
 
-    // `table_level` is the level shown on a card of the table.
-    explicit CardNode(int table_level) : table_level_(table_level) {}
     virtual void ShowNameOf(const VQData::CardRow& row);
     void ShowNameLabels(bool visible);
 
 private:
     void ShowRow(const VQData::CardRow& row);
-
-    int table_level_;
 };
 
 }  // namespace VQScene

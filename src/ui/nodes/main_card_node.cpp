@@ -19,7 +19,7 @@ constexpr VQUi::DigitFont kSmallDigits{kDigitSheet, "cardS-%d.png"};
 
 }  // namespace
 
-CMainCardNode::CMainCardNode() : CardNode(1) {
+CMainCardNode::CMainCardNode() {
     LoadLayout("cardItemLayerNew");
 }
 
