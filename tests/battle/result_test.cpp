@@ -71,6 +71,15 @@ TEST_F(ResultTest, TheHostOpensTheBoxBehindTheDoorAndHoldsRepliesUntilTheStreamI
     EXPECT_FALSE(IsDoorClosed());
 }
 
+TEST_F(ResultTest, OnlyAnAdventureKeepsMoreThanTheStreamFromItsScreen) {
+    for (const Kind kind : {Kind::kAdventure, Kind::kArena, Kind::kFriend}) {
+        Host(kind);
+        EXPECT_EQ(ring_->host.Take(MSG_GET_DATA_R{}), kind == Kind::kAdventure);
+        EXPECT_FALSE(ring_->host.Take(MSG_FIGHT_ADD_PVP_R{}));
+        EXPECT_FALSE(ring_->host.Take(MSG_FIGHT_PVP_INFO_R{}));
+    }
+}
+
 TEST_F(ResultTest, AWinListsTheRewardsOfTheFightsOwnRecords) {
     Host();
     ring_->host.SetStage({.silver = 700, .experience = 10});
@@ -182,15 +191,18 @@ PICTURE_TEST(ResultTest, Battle) {
     Picture("battle-pick");
     Tap(Button(tag::kAuto));
     Picture("battle-countdown", 1);
-    while (Side(kOwn).GetFightSize() < 4 || Side(kEnemy).GetFightSize() < 3) Step(0.1f);
-    const auto number_flies = [&] {
-        return std::ranges::any_of(NodesOf<CSceneFight_FontShow>(), &engine::Node::isShown);
-    };
-    WaitUntil([&] { return !number_flies(); });
-    WaitUntil(number_flies);
-    Picture("battle-blow", 0.1f);
-    WaitUntil([&] { return TopBox() != &Box(); }, 120);
+}
+
+PICTURE_TEST(ResultTest, Blows) {
+    Open(4, 2);
+    Queue(Blow(kOwn, 1, 2, 35));
+    for (int moment = 1; moment <= 3; ++moment) Picture(fmt::format("battle-blow-{}", moment), 0.15f);
+    Drain();
+    Queue(Listing<MSG_FIGHT_SKILL_R>(kBigBook, kEnemy, {0, 1, 2, 3}, -60));
+    WaitUntil([&] { return TopBox() != &Box(); });
     Picture("battle-cut-in");
+    WaitUntil([&] { return std::ranges::any_of(NodesOf<CSceneFight_FontShow>(), &engine::Node::isShown); });
+    Picture("battle-skill", 0.2f);
 }
 
 PICTURE_TEST(ResultTest, Results) {

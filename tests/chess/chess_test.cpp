@@ -55,6 +55,14 @@ protected:
         TapAt(PlaceOf(*this, to));
     }
 
+    void PlayUntilALine() {
+        while (GetBackQiJu().GetCurrentJF() == 0) {
+            const ChessMove move = *BestMove(ShownBoard());
+            Move(move.from, move.to);
+        }
+        Wait(1);
+    }
+
     void HearOut() {
         while (!TopBox<CChessGameResultDialog>()) TapAt({320, 400});
     }
@@ -132,11 +140,7 @@ TEST_F(ChessTest, TheLastMoveLosesOnceEvenWhileADropIsAppearing) {
 TEST_F(ChessTest, ASavedBoardReturnsAfterANewLoginUntilItIsGivenUp) {
     LoginAt(3);
     StartLevel();
-    while (GetBackQiJu().GetCurrentJF() == 0) {
-        const ChessMove move = *BestMove(ShownBoard());
-        Move(move.from, move.to);
-    }
-    Wait(1);
+    PlayUntilALine();
     const _QJ saved = ShownBoard().Record();
     const int points = GetBackQiJu().GetCurrentJF();
     TapClose();
@@ -152,6 +156,26 @@ TEST_F(ChessTest, ASavedBoardReturnsAfterANewLoginUntilItIsGivenUp) {
     TapCancel();
     RestartAndLogin();
     EXPECT_EQ(GetBackQiJu().GetQiJuData().level_id, 0);
+}
+
+TEST_F(ChessTest, TheBackKeyForgetsTheMovesAndWhatTheyEarned) {
+    LoginAt(3);
+    StartLevel();
+    PlayUntilALine();
+    PressBack();
+    Tap(kStart);
+    ASSERT_EQ(Screen(), ES_CHESS_GAME);
+    EXPECT_EQ(GetBackQiJu().GetCurrentJF(), 0);
+    EXPECT_EQ(GetBackQiJu().GetCurrentGetZQ(), 0);
+}
+
+TEST_F(ChessTest, ALostConnectionLeadsFromTheBoardToTheLogin) {
+    LoginAt(3);
+    StartLevel();
+    CutConnection();
+    WaitUntil([this] { return Shows(Text::kConnectionLost); });
+    TapOk();
+    EXPECT_EQ(Screen(), ES_LOGIN_MAIN);
 }
 
 TEST_F(ChessTest, LockedLevelsAndMissingPiecesStartNothing) {

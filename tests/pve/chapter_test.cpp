@@ -31,7 +31,10 @@ TEST_F(ChapterTest, TalksFightsAndGoesOnPastTheBox) {
     EXPECT_FALSE(IsShown({207}, Row("谷口遇袭")));
 
     TapInRow("竹桥追兵", kFight);
-    FightToTheEnd();
+    FightToTheResult();
+    EXPECT_TRUE(Shows("真气"));  // From the box.
+    Tap("确定");
+    Wait(2.5f);
     EXPECT_EQ(Sent<MSG_GET_GK_BOK>().size(), 1);
     EXPECT_EQ(ScreenRoot()->child<engine::Label>(kProgress)->text(), "2/6");
     EXPECT_TRUE(Shows("通关奖励"));

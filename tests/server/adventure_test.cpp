@@ -49,11 +49,10 @@ TEST_F(AdventureRulesTest, StagesComeInOrderAndRewardsOnce) {
     EXPECT_EQ(take_pass(), kRefused);
 
     EXPECT_EQ(open_box(), kSuccess);
-    const int silver = RoleOf(client).info.silver;
     EXPECT_EQ(open_box(), kSuccess);
-    EXPECT_EQ(RoleOf(client).info.silver, silver);
-
+    const int gold_with_the_box = RoleOf(client).info.gold + 20;
     EXPECT_EQ(Fight(client, 3), kSuccess);
+    EXPECT_EQ(RoleOf(client).info.gold, gold_with_the_box);
     EXPECT_EQ(Fight(client, 5), kSuccess);  // The reward may wait.
     EXPECT_EQ(take_pass(), kSuccess);
     EXPECT_EQ(RoleOf(client).info.stage_id, 5);
@@ -61,6 +60,7 @@ TEST_F(AdventureRulesTest, StagesComeInOrderAndRewardsOnce) {
     EXPECT_EQ(take_break(), kRefused);
 
     for (const int stage : {1, 1, 3, 3}) Fight(client, stage);
+    EXPECT_EQ(RoleOf(client).info.gold, gold_with_the_box);
     EXPECT_EQ(take_break(), kSuccess);
     EXPECT_EQ(take_break(), kRefused);
     EXPECT_EQ(Fight(client, 1, StageMode::kSweepTen), kRefused);

@@ -54,10 +54,12 @@ TEST_F(TravelTest, TenMovesGoOneAfterAnotherAndThenAMoveCostsGold) {
 
     Tap({100, kMove});
     AwaitTheEnd();
-    EXPECT_EQ(GetUserInfo().gold, 45);
+    Tap({100, kMove});  // With less gold than ten moves cost.
+    AwaitTheEnd();
+    EXPECT_EQ(GetUserInfo().gold, 40);
     Tap({100, kTenMoves});
     EXPECT_TRUE(TopBox());
-    EXPECT_EQ(Sent<MSG_TRAVEL_GOLD>().size(), 11);
+    EXPECT_EQ(Sent<MSG_TRAVEL_GOLD>().size(), 12);
     ExpectMirrorMatchesServer();
 }
 

@@ -22,7 +22,6 @@ constexpr int kFightZOrder = 500;
 constexpr int kDoorTouchPriority = -300;
 // A server that refuses a fight may say nothing at all.
 constexpr float kDoorPatienceSeconds = 6;
-constexpr int kLastOrdinaryId = 9999;
 
 }  // namespace
 
@@ -73,8 +72,7 @@ void FightHost::RemoveDoor() {
 
 bool FightHost::Take(VQMSG::Frame frame) {
     const bool belongs = VQMSG::IsFightStream(frame.Id()) ||
-                         (kind_ == Kind::kAdventure && frame.Id() == MsgId::kGetDataR) ||
-                         (kind_ == Kind::kFriend && static_cast<int>(frame.Id()) > kLastOrdinaryId);
+                         (kind_ == Kind::kAdventure && frame.Id() == MsgId::kGetDataR);
     if (belongs) stream_->AddMsg(frame);
     return belongs;
 }

@@ -178,6 +178,7 @@ private:
     ActionPtr ActionHeroBeAttacked(int effect, int hp_change, int job);
     void OnSkillUpdateViewReadyDie(const Indices& ready_indices);
     void OnSkillUpdateViewDieIdle(const Indices& die_indices);
+    void OnSkillUpdateLiveNumWhenDataHaveUpdate(int deaths_moved);
 
     // fighter_view_effects.cpp
     static ActionPtr ActionEffectOn(engine::Node* node, const VQUi::FrameAnim& effect);
@@ -186,6 +187,7 @@ private:
     ActionPtr ActionLeader(int change);
     ActionPtr ActionShowBeDamage(int index, int hp_change, engine::Point shift = {});
     ActionPtr ActionShowHeroBeDamage(int hp_change);
+    void OnDieFinish(engine::Node* token);
 
     CSceneFight& box_;  // Owns the side, which owns this view.
     CSceneFight_Fighter* fighter_ = nullptr;

@@ -170,16 +170,19 @@ ActionPtr CSceneFight_Fighter_View::ActionSkillAtOnceDieOrRelive(const Blow& blo
     return act::sequence(std::move(steps));
 }
 
-// Once the members have moved, the lists count them, and the round's deaths must not count them again.
 void CSceneFight_Fighter_View::OnSkillUpdateViewReadyDie(const Indices& ready_indices) {
     fighter_->AddReadyToDie(ready_indices);
-    fighter_->HuiheDieNum(-std::ssize(ready_indices));
-    ShowCounts();
+    OnSkillUpdateLiveNumWhenDataHaveUpdate(std::ssize(ready_indices));
 }
 
 void CSceneFight_Fighter_View::OnSkillUpdateViewDieIdle(const Indices& die_indices) {
     fighter_->AddDieToIdle(die_indices);
-    fighter_->HuiheDieNum(std::ssize(die_indices));
+    OnSkillUpdateLiveNumWhenDataHaveUpdate(-std::ssize(die_indices));
+}
+
+// Once the members have moved, the lists count them, and the round's deaths must not count them again.
+void CSceneFight_Fighter_View::OnSkillUpdateLiveNumWhenDataHaveUpdate(int deaths_moved) {
+    fighter_->HuiheDieNum(-deaths_moved);
     ShowCounts();
 }
 

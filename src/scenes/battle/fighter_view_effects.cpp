@@ -101,11 +101,16 @@ ActionPtr CSceneFight_Fighter_View::ActionCardDie(const Indices& indices, VQMSG:
         deaths.push_back(act::sequence({
             act::on(card, act::hide()),
             PlayEffect(ActionSkill(battle_effect::kDeath, kDeathFrameSeconds), effect_layer_, place),
-            act::on(token, act::sequence({act::show(), act::moveTo(kTokenSeconds, counter), act::removeSelf()})),
-            act::call([this] { ShowCounts(); }),
+            act::on(token, act::sequence({act::show(), act::moveTo(kTokenSeconds, counter)})),
+            act::call([this, token] { OnDieFinish(token); }),
         }));
     }
     return act::spawn(std::move(deaths));
+}
+
+void CSceneFight_Fighter_View::OnDieFinish(Node* token) {
+    if (token) token->removeFromParent();
+    ShowCounts();
 }
 
 }  // namespace VQScene

@@ -67,14 +67,15 @@ int CSceneChessGame::Enter(const EnterData& data) {
     phase_ = Phase::kWatching;
     waiting_.clear();
     dropping_ = false;
-    shown_points_ = points_ = GetBackQiJu().GetCurrentJF();
-    shown_energy_ = energy_ = GetBackQiJu().GetCurrentGetZQ();
+    first_points_ = shown_points_ = points_ = GetBackQiJu().GetCurrentJF();
+    first_energy_ = shown_energy_ = energy_ = GetBackQiJu().GetCurrentGetZQ();
 
     root_ = AddLayout("dragonPlayLayerNew1");
     if (!root_) return 0;
     const bool is_tutorial = GetTaskId() == guide_task::kChessTutorial;
     Node* menu = Child(root_, tag::kMenu);
-    InitMenuItemEx(menu, tag::kClose, [this] { MessageBox(Text::kChessLeave, Message::kSave | Message::kDiscard); });
+    InitMenuItemEx(menu, tag::kClose, [this] {
+ leave_box_ = MessageBox(Text::kChessLeave, Message::kSave | Message::kDiscard); });
     EnableMenuItem(menu, tag::kClose, !is_tutorial);
     EnableMenuItem(menu, tag::kTool, false);
     VisableNode(root_, tag::kEnergy, !is_tutorial);
@@ -116,19 +117,29 @@ int CSceneChessGame::Update() {
     return 1;
 }
 
+// The board goes back to how it was entered, and so do its earnings, or the same lines could be made again and again.
 int CSceneChessGame::OnKeyBack() {
+    if (phase_ == Phase::kFinished) return 1;  // The outcome is about to be reported.
+    GetBackQiJu().AddGetJF(first_points_ - points_);
+    GetBackQiJu().AddGetZQ(first_energy_ - energy_);
     EnterSceneChessMain();
     return 1;
 }
 
-void CSceneChessGame::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::BoxData&) {
+void CSceneChessGame::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::BoxData& data) {
     if (box.GetType() == VQBox::EBOX_TYPE::kNpcDialog) {
         if (CChessGameResultDialog* result = std::exchange(result_box_, nullptr)) result->InitXSGuide();
         return;
     }
-    const bool is_open = phase_ == Phase::kPlaying || phase_ == Phase::kFinished;
-    if (code != BoxCode::kOk) ClearBoard();
-    if (is_open && (code == BoxCode::kOk || code == BoxCode::kCancel)) SaveChessData();
+    if (&box == leave_box_.get()) return LeaveBoard(code == BoxCode::kOk);
+    if (dynamic_cast<CChessGameResultDialog*>(&box)) return EnterSceneChessMain();
+    CSceneBase::OnBoxData(box, code, data);
+}
+
+// A board is given up by saving an empty one.
+void CSceneChessGame::LeaveBoard(bool keep) {
+    if (!keep) ClearBoard();
+    if (phase_ == Phase::kPlaying || phase_ == Phase::kFinished) SaveChessData();
     EnterSceneChessMain();
 }
 
@@ -264,6 +275,7 @@ ChessBoard::State CSceneChessGame::UpdateGame(float delay) {
     if (state == kGoingOn && board_.EmptyCount() == ChessBoard::Cells().size()) DropChess();
     if (state == kWon || state == kLost) {
         phase_ = Phase::kFinished;
+        EnableMenuItem(Child(root_, tag::kMenu), tag::kClose, false);
         selection_.reset();
         root_->runAction(
             act::sequence({act::wait(delay), act::call([=, this] { state == kWon ? GameWin() : GameFail(); })}));

@@ -31,6 +31,7 @@ private:
     enum class Phase { kWatching, kPlaying, kFinished, kReported };
 
     void InitTutorial();
+    void LeaveBoard(bool keep);
     void StartGame();
     void UpdataMoveStatus(POINT piece);
     void MoveChess(POINT target);
@@ -58,6 +59,9 @@ private:
     std::optional<ChessSelection> selection_;
     std::vector<POINT> waiting_;  // Dropped and not shown yet; the last comes first.
     bool dropping_ = false;
+    engine::Weak<VQBox::CVQBox> leave_box_;
+    int first_points_ = 0;  // What the board had earned when it was entered.
+    int first_energy_ = 0;
     int shown_points_ = 0;
     int shown_energy_ = 0;
     int points_ = 0;  // The totals, which outlast the model's count.

@@ -28,7 +28,6 @@ constexpr int kArenaButton = 1003;  // In the frame's bottom menu.
 
 // The backdrops of the chapters, by the page of the map.
 constexpr std::array<std::string_view, 6> kSceneries{"river", "snow", "maple", "bamboo", "desert", "battle"};
-constexpr int kStarsPerFight = 3;
 constexpr int kLastGuidedLevel = 4;
 constexpr int kMostRegrownStamina = 4;
 constexpr int kNoStage = -1;
@@ -121,7 +120,7 @@ int CScenePveChapterNew::GetCurrentBreakNum() const {
 }
 
 int CScenePveChapterNew::GetMaxBreakNum() const {
-    return kStarsPerFight * static_cast<int>(std::ranges::count_if(chapter_rows_, &Stage::IsFight));
+    return VQData::kStarsPerFight * static_cast<int>(std::ranges::count_if(chapter_rows_, &Stage::IsFight));
 }
 
 int CScenePveChapterNew::StarsOf(int stage_id) {

@@ -14,6 +14,7 @@ namespace VQScene {
 using namespace VQMSG;
 using VQData::ActionModuleRow;
 using VQData::kSlotsPerPage;
+using VQData::kStarsPerFight;
 namespace act = engine::act;
 
 namespace {
@@ -46,7 +47,6 @@ constexpr engine::Color kLockedNameColor{220, 220, 220};
 constexpr engine::Point kPageShift{-20, 0};
 constexpr float kBlinkSeconds = 0.8f;
 constexpr float kLongestTap = 10;
-constexpr int kStarsPerFight = 3;
 
 constexpr int kEnterTowerBox = static_cast<int>(Text::kTowerEnter);
 constexpr int kResetTowerBox = static_cast<int>(Text::kTowerReset);

@@ -75,7 +75,7 @@ void CSceneTravel::OnClickedMove() {
     if (TravelWalk::HasSilverMove()) {
         if (!LessMoneyBuyGoods(TravelWalk::Settings().silver_price, 0, name))
             walk_.Start(TravelWalk::Trip::kOneForSilver);
-    } else if (!LessGoldBuyGoods(TravelWalk::TenMovesPrice(), 1, name)) {
+    } else if (!LessGoldBuyGoods(TravelWalk::Settings().gold_price, 1, name)) {
         walk_.Start(TravelWalk::Trip::kOneForGold);
     }
 }

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/shop_tables.h"
 #include "data/stage_tables.h"
+#include "data/world_map.h"
 #include "server/area_state.h"
 #include "server/rules/battle.h"
 #include "server/rules/spoils.h"
@@ -13,9 +14,8 @@ namespace server {
 namespace {
 
 using namespace VQMSG;
+using VQData::kStarsPerFight;
 using VQData::StageRow;
-
-constexpr int kAllStars = _GK::kFullyBroken + 1;
 
 struct Adventure {
     static constexpr const char* kKey = "adventure";
@@ -33,12 +33,12 @@ const StageRow* StageOf(const Player& player, int id, StageRow::Type type) {
 
 int StarsOf(const Player& player, int stage_id) {
     const auto record = player.GetRole().stages.find(stage_id);
-    return record == player.GetRole().stages.end() ? 0 : std::clamp(record->second.break_level + 1, 1, kAllStars);
+    return record == player.GetRole().stages.end() ? 0 : std::clamp(record->second.break_level + 1, 1, kStarsPerFight);
 }
 
 // The fewest stars that the player has in any fight of the chapter.
 int ChapterStars(const Player& player, int chapter_number) {
-    int stars = kAllStars;
+    int stars = kStarsPerFight;
     for (const StageRow& stage : player.Tables().stages->Rows()) {
         if (stage.chapter_number == chapter_number && stage.IsFight())
             stars = std::min(stars, StarsOf(player, stage.id));
@@ -65,7 +65,7 @@ void SendStage(Player& player, const _GK& record) {
 // --- Fights and sweeps ---
 
 const VQData::Opponent* NextOpponent(const Player& player, const StageRow& stage) {
-    return player.Tables().opponents->GetData(stage.opponents[std::min(StarsOf(player, stage.id), kAllStars - 1)]);
+    return player.Tables().opponents->GetData(stage.opponents[std::min(StarsOf(player, stage.id), kStarsPerFight - 1)]);
 }
 
 bool HasTurnsLeft(const Player& player, const StageRow& stage, int turns) {
@@ -94,13 +94,21 @@ void RecordWin(Player& player, const StageRow& stage) {
     if (stars_before == 0 && ChapterStars(player, stage.chapter_number) > 0) OnChapterPassed(player, *stage.chapter);
 }
 
+// What lay in the box before a stage comes with the stage's first win, whose result can show it.
+Gains SpoilsOfWin(Player& player, const StageRow& stage, const VQData::Opponent& opponent) {
+    Gains spoils = SpoilsOf(player.GetWorld(), opponent);
+    const StageRow* box = StageOf(player, stage.id - 1, StageRow::kBox);
+    if (box && StarsOf(player, stage.id) == 0) spoils += GiftOf(player.GetWorld(), box->gift_id);
+    return spoils;
+}
+
 bool Fight(Player& player, const StageRow& stage) {
     const VQData::Opponent* opponent = NextOpponent(player, stage);
     if (!opponent || !IsWithinReach(player, stage) || !HasTurnsLeft(player, stage, 1)) return false;
     if (!player.Pay({.stamina = stage.stamina})) return false;
 
-    const auto award = [opponent](Player& fighter, bool won) {
-        if (won) fighter.Award(GainKind::kStageFight, SpoilsOf(fighter.GetWorld(), *opponent));
+    const auto award = [&stage, opponent](Player& fighter, bool won) {
+        if (won) fighter.Award(GainKind::kStageFight, SpoilsOfWin(fighter, stage, *opponent));
     };
     const auto record = [&stage](Player& fighter, bool won) {
         if (won) RecordWin(fighter, stage);
@@ -144,7 +152,7 @@ bool MaySweep(const Player& player, int times) {
 
 bool Sweep(Player& player, const StageRow& stage, int times) {
     const VQData::Opponent* opponent = NextOpponent(player, stage);
-    if (!opponent || StarsOf(player, stage.id) < kAllStars) return false;
+    if (!opponent || StarsOf(player, stage.id) < kStarsPerFight) return false;
     if (!MaySweep(player, times) || !HasTurnsLeft(player, stage, times)) return false;
     if (!player.Pay({.stamina = std::int64_t{times} * player.Tables().explore->GetData().stamina})) return false;
 
@@ -167,14 +175,10 @@ void OnStage(Player& player, const MSG_GK_FIGHT& request) {
 
 // --- Rewards ---
 
-// A box that is open already lets the player pass again, and gives nothing.
 void OnBox(Player& player, const MSG_GET_GK_BOK& request) {
     const StageRow* box = StageOf(player, request.stage_id, StageRow::kBox);
     const bool passed = box && IsWithinReach(player, *box);
-    if (passed && player.Info().stage_id < box->id) {
-        player.Grant(GiftOf(player.GetWorld(), box->gift_id));
-        Reach(player, *box);
-    }
+    if (passed) Reach(player, *box);
     player.Send(MSG_GET_GK_BOK_R{.result = ResultOf(passed), .stage_id = request.stage_id});
 }
 
@@ -202,7 +206,7 @@ void OnPassReward(Player& player, const MSG_GK_REWARD& request) {
 void OnBreakReward(Player& player, const MSG_GET_SECTION_BREAK_REWARD& request) {
     const StageRow* node = StageOf(player, request.stage_id, StageRow::kReward);
     const int card_id = node ? node->chapter->break_card_id : 0;
-    const bool taken = node && TakeChapterCard(player, *node, kAllStars, &SectionInfo::break_reward_taken, card_id);
+    const bool taken = node && TakeChapterCard(player, *node, kStarsPerFight, &SectionInfo::break_reward_taken, card_id);
     player.Send(MSG_GET_SECTION_BREAK_REWARD_R{.result = ResultOf(taken), .card_id = taken ? card_id : 0});
 }
 

@@ -18,6 +18,9 @@ using namespace VQMSG;
 using VQData::TowerFloorRow;
 using VQData::TowerRow;
 
+// The client lists no more with the other spoils: it would open a second box for them.
+constexpr size_t kMostCardsToldAtOnce = 9;
+
 struct Towers {
     static constexpr const char* kKey = "towers";
     std::map<int, TowerInfo> records;
@@ -117,11 +120,17 @@ int Sweep(Player& player, int tower_id) {
 
     ForfeitBattle(player);
     Gains spoils;
+    const auto collect = [&](const Gains& more) {
+        if (spoils.cards.size() + more.cards.size() > kMostCardsToldAtOnce)
+            player.Award(GainKind::kTowerClear, std::exchange(spoils, {}));
+        spoils += more;
+    };
     while (const TowerFloorRow* floor = NextFloor(player, *record)) {
-        spoils += SpoilsOf(player.GetWorld(), *floor);
+        collect(SpoilsOf(player.GetWorld(), *floor));
         record->floor = floor->floor;
     }
-    player.Award(GainKind::kTowerClear, spoils += EndRun(player, *record));
+    collect(EndRun(player, *record));
+    player.Award(GainKind::kTowerClear, spoils);
     player.Send(MSG_S2C_UPDATE_TOWER_INFO{.tower = *record});
     return kSuccess;
 }
