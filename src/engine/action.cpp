@@ -1,5 +1,8 @@
 #include "engine/action.h"
 
+#include <limits>
+
+#include "engine/duration.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -11,7 +14,7 @@ constexpr float kTimeTolerance = 1e-5f;
 // Takes a fixed time. `begin` reads the node when the action's turn comes, and returns a function that shows each
 // share of the way, from 0 to 1.
 template <class Begin>
-class Timed : public Action {
+class Timed : public MeasuredAction {
 public:
     Timed(float seconds, Begin begin) : duration_(std::max(0.f, seconds)), begin_(std::move(begin)) {}
 
@@ -28,6 +31,8 @@ public:
         (*show_)(run.target, ended ? 1 : elapsed_ / duration_);
         return ended ? std::optional(std::max(left_over, 0.f)) : std::nullopt;
     }
+
+    float duration() const override { return duration_; }
 
 private:
     float duration_;
@@ -80,7 +85,7 @@ Point scaleOf(const Node& node) {
     return {node.scaleX(), node.scaleY()};
 }
 
-class Sequence : public Action {
+class Sequence : public MeasuredAction {
 public:
     explicit Sequence(Actions steps) : steps_(std::move(steps)) {}
 
@@ -99,12 +104,14 @@ public:
         return seconds;
     }
 
+    float duration() const override { return durationOf(steps_); }
+
 private:
     Actions steps_;
     size_t current_ = 0;
 };
 
-class Spawn : public Action {
+class Spawn : public MeasuredAction {
 public:
     explicit Spawn(Actions strands) : strands_(std::move(strands)), ended_(strands_.size()) {}
 
@@ -127,12 +134,18 @@ public:
         return all_ended ? std::optional(least_left_over) : std::nullopt;
     }
 
+    float duration() const override {
+        float longest = 0;
+        for (const ActionPtr& strand : strands_) longest = std::max(longest, durationOf(strand));
+        return longest;
+    }
+
 private:
     Actions strands_;
     std::vector<bool> ended_;
 };
 
-class Repeat : public Action {
+class Repeat : public MeasuredAction {
 public:
     // Without a number of times it never ends.
     Repeat(ActionPtr action, std::optional<int> times) : action_(std::move(action)), times_(times) {}
@@ -154,13 +167,17 @@ public:
         }
     }
 
+    float duration() const override {
+        return times_ ? durationOf(action_) * *times_ : std::numeric_limits<float>::infinity();
+    }
+
 private:
     ActionPtr action_;
     std::optional<int> times_;
     int done_ = 0;
 };
 
-class Targeted : public Action {
+class Targeted : public MeasuredAction {
 public:
     Targeted(Node* target, ActionPtr action) : target_(target), action_(std::move(action)) {}
 
@@ -168,6 +185,7 @@ public:
     std::optional<float> advance(const Run& run, float seconds) override {
         return action_->advance({*target_, run.stopped}, seconds);
     }
+    float duration() const override { return durationOf(action_); }
 
 private:
     Ref<Node> target_;
@@ -182,6 +200,17 @@ ActionPtr group(Actions actions) {
 }
 
 }  // namespace
+
+float durationOf(const ActionPtr& action) {
+    const auto* measured = dynamic_cast<const MeasuredAction*>(action.get());
+    return measured ? measured->duration() : 0;
+}
+
+float durationOf(std::span<const ActionPtr> steps) {
+    float sum = 0;
+    for (const ActionPtr& step : steps) sum += durationOf(step);
+    return sum;
+}
 
 namespace act {
 

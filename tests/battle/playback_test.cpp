@@ -97,6 +97,16 @@ TEST_F(PlaybackTest, HitPointsChangeWhenTheBlowHasBeenSeen) {
     EXPECT_EQ(Side(kEnemy).GetFightMem(1)->GetHp(), kFirstHp - 90);
 }
 
+TEST_F(PlaybackTest, AMessageHoldsTheBoxForItsTotalTime) {
+    Open(2);
+    Queue(Blow(kOwn, 1, 0, 10));
+    Step(0.01f);
+    Wait(Box().GetTotalTime() - 0.1f);
+    EXPECT_TRUE(Box().IsHandlingMsg());
+    Wait(0.2f);
+    EXPECT_FALSE(Box().IsHandlingMsg());
+}
+
 TEST_F(PlaybackTest, TheFallenAndTheRepelledKeepTheirPlacesUntilTheNextTurn) {
     Open(4);
     Play(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = kEnemy, .index = 0});

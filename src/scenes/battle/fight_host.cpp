@@ -71,8 +71,8 @@ void FightHost::RemoveDoor() {
 }
 
 bool FightHost::Take(VQMSG::Frame frame) {
-    const bool belongs = VQMSG::IsFightStream(frame.Id()) ||
-                         (kind_ == Kind::kAdventure && frame.Id() == MsgId::kGetDataR);
+    const bool belongs =
+        VQMSG::IsFightStream(frame.Id()) || (kind_ == Kind::kAdventure && frame.Id() == MsgId::kGetDataR);
     if (belongs) stream_->AddMsg(frame);
     return belongs;
 }

@@ -2,6 +2,7 @@
 
 #include "core/guide_task.h"
 #include "core/text_id.h"
+#include "engine/duration.h"
 #include "engine/layout.h"
 #include "state/back_vip.h"
 
@@ -115,6 +116,7 @@ void CSceneFight::HandleMsg() {
     ShowResultWhenHpZero();
     if (!queue_ || queue_->Empty() || result_shown_ || handling_) return;
 
+    actions_.clear();
     if (skipping_) {
         WaitForEnd();
     } else {
@@ -123,7 +125,11 @@ void CSceneFight::HandleMsg() {
     }
     AddAction(act::call([this] { OnMsgHandleCompelete(); }));
     SetHandlingMsg(true);
-    runAction(act::sequence(std::exchange(actions_, {})));
+    runAction(act::sequence(actions_));
+}
+
+float CSceneFight::GetTotalTime() const {
+    return engine::durationOf(actions_);
 }
 
 void CSceneFight::ShowResultWhenHpZero() {

@@ -49,6 +49,8 @@ public:
     // Starts the next message, unless one is still being played. For every frame.
     void HandleMsg();
     bool IsHandlingMsg() const { return handling_; }
+    // How many seconds the latest message takes to play.
+    float GetTotalTime() const;
     void SetIsStopHandleMsg(bool stopped) { stopped_ = stopped; }
     bool IsStopHandleMsg() const { return stopped_; }
     // Whether the playback has caught up with a server that waits for the player's pick.

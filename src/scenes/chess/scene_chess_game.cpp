@@ -74,8 +74,8 @@ int CSceneChessGame::Enter(const EnterData& data) {
     if (!root_) return 0;
     const bool is_tutorial = GetTaskId() == guide_task::kChessTutorial;
     Node* menu = Child(root_, tag::kMenu);
-    InitMenuItemEx(menu, tag::kClose, [this] {
- leave_box_ = MessageBox(Text::kChessLeave, Message::kSave | Message::kDiscard); });
+    InitMenuItemEx(menu, tag::kClose,
+                   [this] { leave_box_ = MessageBox(Text::kChessLeave, Message::kSave | Message::kDiscard); });
     EnableMenuItem(menu, tag::kClose, !is_tutorial);
     EnableMenuItem(menu, tag::kTool, false);
     VisableNode(root_, tag::kEnergy, !is_tutorial);

@@ -206,7 +206,8 @@ void OnPassReward(Player& player, const MSG_GK_REWARD& request) {
 void OnBreakReward(Player& player, const MSG_GET_SECTION_BREAK_REWARD& request) {
     const StageRow* node = StageOf(player, request.stage_id, StageRow::kReward);
     const int card_id = node ? node->chapter->break_card_id : 0;
-    const bool taken = node && TakeChapterCard(player, *node, kStarsPerFight, &SectionInfo::break_reward_taken, card_id);
+    const bool taken =
+        node && TakeChapterCard(player, *node, kStarsPerFight, &SectionInfo::break_reward_taken, card_id);
     player.Send(MSG_GET_SECTION_BREAK_REWARD_R{.result = ResultOf(taken), .card_id = taken ? card_id : 0});
 }
 
