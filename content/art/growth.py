@@ -1,10 +1,9 @@
-"""The pictures of training and recruitment: painted stages, and the circle of trigrams that turns on them."""
+"""The pictures of training and recruitment: the painted stages."""
 import random
 
 from art import buildings, creatures, scenery
 from art.figures import body, cast
-from art.ink import (FLAME, GOLD, INK, PALE_GOLD, PAPER, circle, darker, fade, glow, grain, haloed, outline, placed,
-                     polar, rgb, rounded, star)
+from art.ink import FLAME, GOLD, INK, PALE_GOLD, PAPER, darker, fade, glow, grain, haloed, outline, placed, rgb, rounded
 from art.scenery import DAWN, DUSK, NIGHT, SPRING, Light
 
 EMBERS = Light(rgb("2a1014"), rgb("a8482c"), rgb("2b1216"))
@@ -91,26 +90,5 @@ def painting(c, w, h, scene):
     outline(c, GOLD, 1.5, 0.7)
 
 
-def trigram_circle(c, w, h):
-    with placed(c, w / 2, h / 2, min(w, h) / 200):
-        glow(c, 0, 0, 100, GOLD, 0.35)
-        for radius, width in ((98, 1.2), (95, 0.4), (72, 0.4), (69, 0.9)):
-            circle(c, 0, 0, radius)
-            outline(c, PALE_GOLD, width, 0.8)
-        star(c, 0, 0, 69, 8, 0.765)
-        outline(c, PALE_GOLD, 0.5, 0.6)
-        for number in range(8):
-            with placed(c, turn=45 * number):
-                for line in range(3):
-                    is_broken = number >> line & 1
-                    for start, end in ((-11, -2.5), (2.5, 11)) if is_broken else ((-11, 11),):
-                        c.move_to(start, -78 - 5.5 * line)
-                        c.line_to(end, -78 - 5.5 * line)
-                outline(c, PALE_GOLD, 2.2, 0.85)
-            star(c, *polar(0, 0, 83.5, 45 * number + 22.5), 4, 4)
-            outline(c, PALE_GOLD, 0.7, 0.8)
-
-
 def declare(catalog):
     catalog.motif("painting", 576, 340, painting)
-    catalog.motif("trigram-circle", 300, 300, trigram_circle)

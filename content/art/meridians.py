@@ -1,4 +1,4 @@
-"""The charts of the meridians screen: an adept in one posture for each meridian, and the ring of trigrams behind.
+"""The charts of the meridians screen: an adept in one posture for each meridian, and the beads on him.
 
 Postures are given in the chart's own 460x520 points, in which layouts/cards/hero/eneygyItemLayer*.xml lay their paths.
 """
@@ -6,11 +6,10 @@ import dataclasses
 import math
 
 from art import ink
-from art.ink import GOLD, INDIGO, INK, PAPER, VERMILION
+from art.ink import GOLD, INDIGO, INK, VERMILION
 
 WIDTH, HEIGHT = 460, 520
 ROBE = ink.mix(INDIGO, INK, 0.45)
-TRIGRAMS = ("111", "011", "010", "001", "000", "100", "101", "110")
 
 
 @dataclasses.dataclass
@@ -129,23 +128,6 @@ def adept(c, w, h, name):
             draw_part(layer, part)
 
 
-def trigrams(c, w, h):
-    with ink.placed(c, w / 2, h / 2, w / 200):
-        ink.radial(c, 0, 0, 98, (0, PAPER, 0.34), (0.72, PAPER, 0.16), (0.74, INK, 0.3), (1, INK, 0.3))
-        ink.circle(c, 0, 0, 98)
-        c.fill()
-        for radius, width in ((98, 0.8), (95.5, 0.3), (73, 0.6)):
-            ink.circle(c, 0, 0, radius)
-            ink.outline(c, GOLD, width, 0.6)
-        for place, lines in enumerate(TRIGRAMS):
-            with ink.placed(c, turn=place * 45):
-                for level, whole in enumerate(lines):
-                    for left, length in ((-11, 22),) if whole == "1" else ((-11, 9), (2, 9)):
-                        c.rectangle(left, -81 - 4.6 * level, length, 2.6)
-                ink.circle(c, 84 * math.sin(math.pi / 8), -84 * math.cos(math.pi / 8), 1.4)
-                ink.fill(c, GOLD, 0.5)
-
-
 def bead(c, w, h, state="dark"):
     """A point of a meridian, or a drop of the channel between two points."""
     colour = {"dark": ink.rgb("6f7f90"), "next": ink.lighter(ink.JADE, 0.35), "lit": ink.rgb("ffd270")}[state]
@@ -167,5 +149,5 @@ def reticle(c, w, h):
 
 
 def declare(catalog):
-    for draw, width, height in ((adept, WIDTH, HEIGHT), (trigrams, 480, 480), (bead, 56, 56), (reticle, 60, 60)):
+    for draw, width, height in ((adept, WIDTH, HEIGHT), (bead, 56, 56), (reticle, 60, 60)):
         catalog.motif(draw.__name__, width, height, draw)

@@ -83,7 +83,9 @@ TEST_F(BackpackTest, ListsTheLineUpFirstAndShowsACardUntilTapped) {
     EXPECT_FALSE(IsShown({206}, Row(1)));
 
     TapAt(Row(1)->worldBox().center());
-    EXPECT_EQ(TopBox<VQBox::CVQBoxCardInfo>()->GetCardNode()->userData(), kCompanion);
+    EXPECT_EQ(TopBox<VQBox::CVQBoxCardInfo>()->GetCardNode()->userData(),
+              FirstOf(GetBackCard().GetMapData(), kCompanion))
+        << "the owned card, not its template";
     EXPECT_FALSE(CanTap(ScreenRoot()->childByTag(kBooks)));
     TapAt(Row(0)->worldBox().center());
     EXPECT_FALSE(TopBox());
@@ -216,7 +218,7 @@ PICTURE_TEST(BackpackTest, Backpack) {
     Open(kCards, [](server::Player& role) {
         test::MakeVeteran(role);
         role.Grant({.patches = {{1004403, 100}}});
-        role.Info().hero_books[0] = FirstOf(role.GetRole().books, kRareBook);
+        role.Info().hero_books[0] = FirstOf(role.GetRole().books, 10010501);
     });
     Picture("backpack-cards");
     TapAt(Row(4)->worldBox().center());

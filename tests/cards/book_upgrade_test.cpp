@@ -15,6 +15,7 @@ constexpr int kNextLevel = 402;
 constexpr int kIntensity = 403;
 constexpr int kNextIntensity = 404;
 constexpr int kSilver = 406;
+constexpr int kLimit = 410;
 constexpr int kUpgrade = 1000;
 constexpr int kFirstSlot = 1001;
 }  // namespace tag
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(BookUpgradeTest, UpgradesABookOfTheBackpackToItsMaximum) {
-    LoginAt(20, {kFineBook, kStudyNotes, kMasterNotes, kMasterNotes, kRareBook});
+    LoginAt(30, {kFineBook, kStudyNotes, kMasterNotes, kMasterNotes, kRareBook});
     const int book = Book(kFineBook);
     EnterBackpackWg();
     EnterBackBookUpgrade(book);
@@ -69,19 +70,22 @@ TEST_F(BookUpgradeTest, UpgradesABookOfTheBackpackToItsMaximum) {
     EXPECT_EQ(Screen(), ES_BACKPACK_WG);
 }
 
-TEST_F(BookUpgradeTest, UpgradesASkillWhileItIsBelowItsCard) {
-    LoginAt(2, {kStudyNotes, kStudyNotes});
-    const std::string notes = GetBackBook().GetData(Book(kStudyNotes))->row->name;
+TEST_F(BookUpgradeTest, UpgradesASkillButNeverPastItsCard) {
+    LoginAt(10, {kStudyNotes, kMasterNotes});
+    const auto offer = [&](int notes) {
+        Tap(Item(tag::kFirstSlot));
+        Choose({GetBackBook().GetData(Book(notes))->row->name});
+        return Number(tag::kNextLevel);
+    };
     EnterCardBookUpgrade(Card(kCompanion), 1);
-    Tap(Item(tag::kFirstSlot));
-    Choose({notes});
-    const int level = Number(tag::kNextLevel);
+    const int level = offer(kStudyNotes);
     Tap(Item(tag::kUpgrade));
     AwaitEffects();
-    EXPECT_GT(level, 2);
+    EXPECT_GT(level, 1);
     EXPECT_THAT(GetBackCard().GetData(Card(kCompanion))->skill_levels, ElementsAre(1, level, 1));
 
-    ChooseAutomatically(tag::kFirstSlot);
+    ASSERT_LT(level, Number(tag::kLimit));
+    EXPECT_GT(offer(kMasterNotes), Number(tag::kLimit));
     Tap(Item(tag::kUpgrade));
     EXPECT_TRUE(Shows(Text::kBookAtOwnerLevel));
     EXPECT_EQ(Sent<MSG_CARD_BOOK_FACTOR>().size(), 1);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "cards/roster.h"
-#include "state/back_book.h"
 #include "state/back_card.h"
 #include "state/back_item.h"
 #include "ui/boxes/selection_box.h"
@@ -21,10 +20,9 @@ inline test::RoleEdit Owning(server::Gains gains) {
     return [gains](server::Player& role) { role.Grant(gains); };
 }
 
-class GrowthTest : public test::GameTest {
+class GrowthTest : public RosterTest {
 protected:
     static int Card(int template_id) { return FirstOf(GetBackCard().GetMapData(), template_id); }
-    static int Book(int template_id) { return FirstOf(GetBackBook().GetMapData(), template_id); }
     static int Energy() { return GetBackItem().GetItemNun(item_id::kInnerEnergy); }
 
     // The screen's own layout lies over the tabs, which use some of its tags.
@@ -44,16 +42,6 @@ protected:
     }
 
     const std::vector<int>& Offered() const { return TopBox<VQBox::SelectionBox>()->GetRows(); }
-    // In the open list, taps the first row of each name and then OK.
-    void Choose(std::initializer_list<std::string_view> names) {
-        Wait(kReadingSeconds);
-        for (const std::string_view name : names) {
-            const engine::Node* row = FindText(name, TopBox());
-            ASSERT_TRUE(row) << name;
-            TapAt(row->worldBox().center());
-        }
-        Tap("确定", TopBox());
-    }
     void ChooseAutomatically(int slot_item) {
         Tap(Item(slot_item));
         Tap("自动选择");

@@ -33,7 +33,7 @@ test::RoleEdit Adept(int meridian_level, int energy = 100'000) {
     };
 }
 
-class HeroTest : public test::GameTest {
+class HeroTest : public RosterTest {
 protected:
     void OpenHero(const test::RoleEdit& prepare) {
         Login(prepare);
@@ -45,12 +45,6 @@ protected:
     }
     engine::Node* Slot(int slot) const { return ScreenRoot()->childByTag(601 + slot); }
     void TapSlot(int slot) { Tap({100, 1000}, Slot(slot)); }
-    void Choose(std::string_view name) {
-        Wait(kReadingSeconds);
-        TapAt(FindText(name, TopBox())->worldBox().center());
-        Tap("确定", TopBox());
-    }
-    static int Book(int template_id) { return FirstOf(GetBackBook().GetMapData(), template_id); }
 
     VQUi::CVQPageViewEx& Pages() const { return *NodesOf<VQUi::CVQPageViewEx>().at(0); }
     engine::Node* Page() const { return Pages().cellAtIndex(Pages().getCurPageIndex()); }
@@ -78,7 +72,7 @@ TEST_F(HeroTest, OpensMeridiansUpToANewSlotAndWearsABookInIt) {
 
     Tap("去装备");
     TapSlot(1);
-    Choose("云水禅心");
+    Choose({"云水禅心"});
     EXPECT_THAT(ShownTexts(Slot(1)), testing::ElementsAre("云水禅心"));
     EXPECT_GT(GetUserInfo().hero_books[1], 0);
     EXPECT_TRUE(Shows("首页"));
@@ -92,14 +86,14 @@ TEST_F(HeroTest, ChangesAndTakesOffAWornBook) {
     });
     TapSlot(0);
     Tap("更换");
-    Choose("一剑封喉");
+    Choose({"一剑封喉"});
     Tap({100, 1003}, TopBox<VQBox::CVQBoxBookInfo>());
     EXPECT_EQ(GetUserInfo().hero_books[0], Book(kRareBook));
     ExpectMirrorMatchesServer();
 
     TapSlot(0);
-    TopBox()->setUserData(0);
-    Tap({100, 1003}, TopBox());
+    Tap("卸下");
+    EXPECT_TRUE(Shows("首页"));
     EXPECT_THAT(ShownTexts(Slot(0)), testing::ElementsAre("未装备"));
     EXPECT_EQ(GetUserInfo().hero_books[0], 0);
     ExpectMirrorMatchesServer();
@@ -225,6 +219,9 @@ PICTURE_TEST(HeroTest, Hero) {
         role.Info().hero_books[0] = FirstOf(role.GetRole().books, kFineBook);
     });
     Picture("hero");
+    TapSlot(0);
+    Picture("hero-book");
+    Tap({100, 1003}, TopBox());
     Tap("经脉");
     for (int page = 0; page < Pages().pageCount(); ++page) {
         Pages().moveToPage(page, false);

@@ -55,6 +55,7 @@ TEST_F(RecruitTest, DrawsForFreeAndPaysWhileThatCoolsDown) {
     EXPECT_EQ(LookAtCards(), 1);
     EXPECT_EQ(GetUserInfo().gold, 100);
     EXPECT_EQ(Newest().row.star, 2) << "the first has the promised star";
+    EXPECT_THAT(ShownTexts(Cell(kRecruitCommon)), testing::IsSupersetOf({"可得1、2、3星", "十连必得"}));
 
     Tap({tag::kOnce}, Cell(kRecruitCommon));
     EXPECT_EQ(LookAtCards(), 1);

@@ -1,6 +1,7 @@
 // What the tests of the line-up, the hero, the backpack and the catalogue share: a few well-known cards and books.
 #pragma once
 
+#include "state/back_book.h"
 #include "support/game_test.h"
 
 namespace roster {
@@ -29,5 +30,21 @@ inline int FirstOf(const auto& owned, int template_id) {
 inline void Field(server::Player& role, std::initializer_list<int> template_ids) {
     for (int slot = 0; const int id : template_ids) role.Info().team[slot++] = FirstOf(role.GetRole().cards, id);
 }
+
+class RosterTest : public test::GameTest {
+protected:
+    static int Book(int template_id) { return FirstOf(GetBackBook().GetMapData(), template_id); }
+
+    // In the open list, taps the first row of each name and then OK.
+    void Choose(std::initializer_list<std::string_view> names) {
+        Wait(kReadingSeconds);
+        for (const std::string_view name : names) {
+            const engine::Node* row = FindText(name, TopBox());
+            ASSERT_TRUE(row) << name;
+            TapAt(row->worldBox().center());
+        }
+        Tap("确定", TopBox());
+    }
+};
 
 }  // namespace roster

@@ -23,7 +23,7 @@ constexpr int kDown = 1002;
 constexpr int kTrain = 1003;
 constexpr int kChange = 1004;
 
-class TeamTest : public test::GameTest {
+class TeamTest : public RosterTest {
 protected:
     void Open(const test::RoleEdit& prepare = {}) {
         Login(prepare);
@@ -44,11 +44,6 @@ protected:
         return button->isVisible() && button->isEnabled();
     }
     std::string Total(int tag) const { return ScreenRoot()->child<engine::Label>(tag)->text(); }
-    void Choose(std::string_view name) {
-        Wait(kReadingSeconds);
-        TapAt(FindText(name, TopBox())->worldBox().center());
-        Tap("确定");
-    }
     void AwaitTexts() {
         WaitUntil([this] { return !TopBox(); });
     }
@@ -64,14 +59,14 @@ TEST_F(TeamTest, FillsChangesAndEmptiesASlot) {
     EXPECT_TRUE(Offers(kUp) && !Offers(kDown) && !Offers(kTrain) && !Offers(kChange));
 
     Press(kUp);
-    Choose("燕小霜");
+    Choose({"燕小霜"});
     EXPECT_TRUE(Shows(fmt::format("↑队伍血量+{}", Hp(kCompanion))));
     EXPECT_EQ(Total(400), "2/3");
     EXPECT_TRUE(!Offers(kUp) && Offers(kDown) && Offers(kTrain) && Offers(kChange));
     AwaitTexts();
 
     Press(kChange);
-    Choose("扫雪童");
+    Choose({"扫雪童"});
     EXPECT_TRUE(Shows(fmt::format("↓队伍血量-{}", Hp(kCompanion) - Hp(kSweeper))));
     EXPECT_EQ(GetTeamMemId(0), Card(kSweeper).id);
     ExpectMirrorMatchesServer();

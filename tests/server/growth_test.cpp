@@ -17,6 +17,7 @@ using VQData::Progress;
 
 constexpr int kOneStarCard = 1001101;
 constexpr int kOtherOneStarCard = 1001102;
+constexpr int kThreeSkillCard = 1004201;
 constexpr int kDummy = 1009101;
 constexpr int kBook = 10010201;
 constexpr int kStudyNotes = 10090001;
@@ -105,6 +106,12 @@ TEST_F(GrowthRulesTest, FeedsOnlyABookThatCanGrow) {
     ExpectRefused<MSG_BOOK_FACTOR_R>("at the hero's level", upgrade(book, spare));
     ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("at the card's level", skill(0));
 
+    Edit(client_,
+         [&](server::Player& player) { player.Info().hero_level = player.GetRole().cards.at(card).level = 2; });
+    ExpectRefused<MSG_BOOK_FACTOR_R>("past the hero's level", upgrade(book, notes));
+    ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("past the card's level",
+                                          MSG_CARD_BOOK_FACTOR{.card_id = card, .slot = 0, .materials = {notes}});
+
     Edit(client_, [&](server::Player& player) {
         player.Info().hero_level = player.GetRole().cards.at(card).level = 60;
         player.Info().hero_books[0] = worn;
@@ -115,6 +122,16 @@ TEST_F(GrowthRulesTest, FeedsOnlyABookThatCanGrow) {
     ExpectRefused<MSG_BOOK_FACTOR_R>("not upgradable", upgrade(notes, spare));
     for (const int slot : {-1, 2, 3}) ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("no such skill", skill(slot));
     EXPECT_EQ(client_.Ask<MSG_BOOK_FACTOR_R>(upgrade(worn, notes)).result, kSuccess);
+}
+
+TEST_F(GrowthRulesTest, FeedsASkillOnlyOnceItIsUnlocked) {
+    MakeRich();
+    const std::vector<int> ids = Give({.cards = {kThreeSkillCard}, .books = {kBook}});
+    const MSG_CARD_BOOK_FACTOR third_skill{.card_id = ids[0], .slot = 2, .materials = {ids[1]}};
+    Edit(client_, [&](server::Player& player) { player.GetRole().cards.at(ids[0]).level = 19; });
+    ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("locked", third_skill);
+    Edit(client_, [&](server::Player& player) { player.GetRole().cards.at(ids[0]).level = 20; });
+    EXPECT_EQ(client_.Ask<MSG_CARD_BOOK_FACTOR_R>(third_skill).result, kSuccess);
 }
 
 TEST_F(GrowthRulesTest, TakesNothingFromWhoCannotPay) {

@@ -1,5 +1,5 @@
 """What is seen in a fight: weapon hits, skills and the marks of lasting effects. A fighting card is 138 by 176."""
-from art import scenery
+from art import scenery, trigrams
 from art.effects import kit
 from art.effects.kit import during, ease_out, swell
 from art.ink import (AZURE, FLAME, GOLD, INK, PALE_GOLD, SILVER, circle, disc, gilt_text, glow, lighter, outline,
@@ -135,12 +135,8 @@ def ward(c, t, colour=GOLD):
         _octagon(c, 112, colour, t * 45)
         circle(c, 0, 0, 56)
         outline(c, lighter(colour, 0.6), 3)
-        for trigram in range(8):
-            with placed(c, turn=(trigram + t) * 45):
-                for line in range(3):
-                    gap, y = 3 * (trigram >> line & 1), 68 + line * 10
-                    for side in (-1, 1):
-                        stroke(c, [(side * gap, y), (side * 18, y)], [5, 5], lighter(colour, 0.7))
+        with placed(c, turn=t * 45):
+            trigrams.ring(c, 66, 38, lighter(colour, 0.7))
 
 
 def rebound(c, t, colour):

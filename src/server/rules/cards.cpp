@@ -46,10 +46,10 @@ struct Stock {
 constexpr Stock<_CARD> kCards{&Player::FindCard, &Player::IsInTeam, &Player::RemoveCard};
 constexpr Stock<_BOOK> kBooks{&Player::FindBook, &Player::IsWorn, &Player::RemoveBook};
 
-// Takes the materials and their price, and returns the experience that they give. Nothing happens unless there is a
-// material, and each is owned, not in use, named once, and not the one that is fed.
+// What the materials give and cost. Nothing unless there is a material, and each is owned, not in use, named once, and
+// not the one that is fed.
 template <class Record>
-std::optional<int> Consume(Player& player, const Stock<Record>& stock, const Materials& slots, int fed_id = 0) {
+std::optional<Feed> Appraise(const Player& player, const Stock<Record>& stock, const Materials& slots, int fed_id = 0) {
     std::set<int> ids;
     Feed feed;
     for (const int id : slots) {
@@ -59,19 +59,27 @@ std::optional<int> Consume(Player& player, const Stock<Record>& stock, const Mat
         if (!row || id == fed_id || (player.*stock.is_in_use)(id) || !ids.insert(id).second) return std::nullopt;
         feed += FeedOf(player.Tables(), *material, *row);
     }
-    if (ids.empty() || !player.Pay(CostOf(feed.silver, feed.inner_energy))) return std::nullopt;
-    for (const int id : ids) (player.*stock.remove)(id);
-    return feed.exp;
+    return ids.empty() ? std::nullopt : std::optional(feed);
+}
+
+// Takes the appraised materials and their price, unless the player cannot pay it.
+template <class Record>
+bool Consume(Player& player, const Stock<Record>& stock, const Materials& slots, const Feed& feed) {
+    if (!player.Pay(CostOf(feed.silver, feed.inner_energy))) return false;
+    for (const int id : slots) {
+        if (id != 0) (player.*stock.remove)(id);
+    }
+    return true;
 }
 
 bool TrainCard(Player& player, const MSG_CARD_FACTOR& request) {
     const _CARD* card = player.FindCard(request.card_id);
     const CardRow* row = RowOf(player, card);
     if (!row || card->level >= LevelCapOf(*card, *row)) return false;
-    const std::optional<int> exp = Consume(player, kCards, request.materials, card->id);
-    if (!exp) return false;
+    const std::optional<Feed> feed = Appraise(player, kCards, request.materials, card->id);
+    if (!feed || !Consume(player, kCards, request.materials, *feed)) return false;
 
-    const Progress reached = ClimbCard(player.Tables(), *card, *row, *exp);
+    const Progress reached = ClimbCard(player.Tables(), *card, *row, feed->exp);
     _CARD trained = *card;
     trained.level = reached.level;
     trained.exp = reached.exp;
@@ -82,18 +90,20 @@ bool TrainCard(Player& player, const MSG_CARD_FACTOR& request) {
 bool TrainHero(Player& player, const MSG_HERO_FACTOR& request) {
     const _DBINFO& info = player.Info();
     if (info.hero_level >= player.Tables().formula->GetUserHeroLevelMax(info.meridian_level, info.job)) return false;
-    const std::optional<int> exp = Consume(player, kCards, request.materials);
-    if (exp) player.AddHeroExp(*exp);
-    return exp.has_value();
+    const std::optional<Feed> feed = Appraise(player, kCards, request.materials);
+    if (!feed || !Consume(player, kCards, request.materials, *feed)) return false;
+    player.AddHeroExp(feed->exp);
+    return true;
 }
 
-// A book is fed only while it is below its own maximum and its owner's level.
+// A book is fed only while it is below its own maximum and its owner's level, and never past the latter.
 bool FeedBook(Player& player, const BookRow& row, I32& level, I32& exp, int owner_level, const Materials& materials,
               int fed_id = 0) {
     if (!row.upgradable || level >= std::min(row.max_level, owner_level)) return false;
-    const std::optional<int> gained = Consume(player, kBooks, materials, fed_id);
-    if (!gained) return false;
-    const Progress reached = ClimbBook(player.Tables(), {level, exp}, row, *gained);
+    const std::optional<Feed> feed = Appraise(player, kBooks, materials, fed_id);
+    if (!feed) return false;
+    const Progress reached = ClimbBook(player.Tables(), {level, exp}, row, feed->exp);
+    if (reached.level > owner_level || !Consume(player, kBooks, materials, *feed)) return false;
     level = reached.level;
     exp = reached.exp;
     return true;
@@ -114,7 +124,7 @@ bool UpgradeSkill(Player& player, const MSG_CARD_BOOK_FACTOR& request) {
     const _CARD* owned = player.FindCard(request.card_id);
     const CardRow* row = RowOf(player, owned);
     const int slot = request.slot;
-    if (!row || slot < 0 || slot >= kCardSkillSlots) return false;
+    if (!row || slot < 0 || slot >= kCardSkillSlots || owned->level < row->skills[slot].unlock_level) return false;
     const BookRow* book = player.Tables().books->GetData(row->skills[slot].book_id);
     _CARD card = *owned;
     if (!book ||

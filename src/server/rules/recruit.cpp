@@ -1,5 +1,5 @@
-// Recruitment, and the luck gauge that it fills. A kind's mark in the player record says that its first recruitment,
-// which has the promised star, is still to come.
+// Recruitment, and the luck gauge that it fills. One card of every ten at once has the kind's promised star, and so has
+// its first free card. The mark that tells the client to show a kind's stars is therefore always set.
 #include "data/card_tables.h"
 #include "data/data_manager.h"
 #include "data/level_tables.h"
@@ -55,9 +55,7 @@ bool PayFor(Player& player, const RecruitRow& row, int count) {
     return true;
 }
 
-Gains Draw(Player& player, const RecruitRow& row, int count) {
-    World& world = player.GetWorld();
-    const bool is_first = std::exchange(player.Info().recruits.marks[row.kind - 1], 0) > 0;
+Gains Draw(World& world, const RecruitRow& row, int count, bool is_first) {
     const int promised = is_first || count == kBatch ? world.Random().Below(count) : -1;
     Gains gains;
     for (int i = 0; i < count; ++i) gains += RollBox(world, i == promised ? row.promise_box_id : row.box_id);
@@ -75,9 +73,12 @@ void ShowRecruits(Player& player, const Gains& arrived) {
 int Recruit(Player& player, int kind, int count) {
     const RecruitRow* row = kind >= 1 && kind <= kRecruitKinds ? player.Tables().recruitments->GetData(kind) : nullptr;
     if (!row || (count != 1 && count != kBatch)) return kRefused;
+    const I32& last_free_time = player.Info().recruits.last_free_time[kind - 1];
+    const bool was_never_free = last_free_time == 0;
     if (!PayFor(player, *row, count)) return MSG_CARD_ZM_R::kNotEnoughGold;
 
-    ShowRecruits(player, player.Grant(Draw(player, *row, count)));
+    const bool is_first = was_never_free && last_free_time != 0;
+    ShowRecruits(player, player.Grant(Draw(player.GetWorld(), *row, count, is_first)));
     FillGauge(player, std::int64_t{row->gauge_points} * count);
     int& recruits = player.GetRole().feats.recruits;
     recruits = Capped(std::int64_t{recruits} + count);

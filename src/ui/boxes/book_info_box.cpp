@@ -31,6 +31,7 @@ constexpr int kUse = 1000;
 constexpr int kChange = 1001;
 constexpr int kUpgrade = 1002;
 constexpr int kClose = 1003;
+constexpr int kTakeOff = 1004;
 // Two rows of ornaments in the root, each in the order use, change, upgrade.
 constexpr int kOrnamentRows[] = {210, 220};
 }  // namespace tag
@@ -81,6 +82,7 @@ bool CVQBoxBookInfo::initLayer() {
     InitMenuItemEx(menu, tag::kChange, [this] { OnMenuItemBookChangeCallback(); });
     InitMenuItemEx(menu, tag::kUpgrade, [this] { OnMenuItemBookUpgradeCallback(); });
     InitMenuItemEx(menu, tag::kClose, [this] { OnMenuItemCloseCallback(); });
+    InitMenuItemEx(menu, tag::kTakeOff, [this] { OnTakeOff(); });
 
     if (GetTaskId() == guide_task::kGoToChess && GetTaskStep6() == kStepCloseBox) {
         GetXSGuide(
@@ -104,6 +106,11 @@ void CVQBoxBookInfo::SetData(int book_id, bool can_use, bool can_change, bool ca
     EnableMenuItem(menu, tag::kUse, can_use);
     EnableMenuItem(menu, tag::kChange, can_change);
     EnableMenuItem(menu, tag::kUpgrade, can_upgrade && book && book->upgradable);
+
+    // These two share a place.
+    const bool is_worn = can_change && !can_use;
+    VisableNode(menu, tag::kUse, !is_worn);
+    VisableNode(menu, tag::kTakeOff, is_worn);
 }
 
 void CVQBoxBookInfo::ShowBook(Node* root, const BookRow& book, int level, bool shining) {
@@ -125,6 +132,11 @@ void CVQBoxBookInfo::OnMenuItemBookChangeCallback() {
     if (userData() <= 0) return;
     const int worn[] = {userData()};
     Open(CVQBoxSelBook::Create(worn, {}, 1, /*only_upgradable=*/true, /*show_auto=*/false), Root(), this);
+}
+
+void CVQBoxBookInfo::OnTakeOff() {
+    setUserData(0);
+    OnMenuItemCloseCallback();
 }
 
 void CVQBoxBookInfo::OnBoxData(CVQBox& box, BoxCode code, const BoxData& data) {

@@ -1,5 +1,6 @@
 // The details of one skill book, with the buttons use, change and upgrade. It reports `BoxCode::kUpgradeBook` and
 // stays, or `BoxCode::kClosed` and closes; both come with its user data, the id of what it shows.
+// A worn book, which can be changed but not used, can also be taken off: the box then closes with the user data 0.
 #pragma once
 
 #include "ui/boxes/box.h"
@@ -30,6 +31,7 @@ private:
     void OnMenuItemBookUseCallback() {}
     void OnMenuItemBookUpgradeCallback() { Report(BoxCode::kUpgradeBook, userData()); }
     void OnMenuItemBookChangeCallback();
+    void OnTakeOff();
     void OnBoxData(CVQBox& box, BoxCode code, const BoxData& data) override;
     void OnClickedCallBack();
 };

@@ -13,7 +13,6 @@ namespace {
 
 namespace tag {
 constexpr int kNotOwned = 401;
-constexpr int kCard = 600;
 constexpr int kFirstBook = 601;
 // In a book's panel.
 constexpr int kFirstQuality = 300;
@@ -34,14 +33,6 @@ CVQBoxCardInfo* CVQBoxCardInfo::Create(engine::Handler on_end) {
     auto* box = Make<CVQBoxCardInfo>();
     if (box) box->SetCBFunc(std::move(on_end));
     return box;
-}
-
-bool CVQBoxCardInfo::initLayer() {
-    if (!LoadLayout("cardfullscreeLayerNew")) return false;
-    setContentSize(Root()->contentSize());
-    card_ = VQScene::CMainCardNode::create();
-    if (Node* place = Child(Root(), tag::kCard)) place->addChild(card_);
-    return true;
 }
 
 void CVQBoxCardInfo::initPriority() {
@@ -67,7 +58,7 @@ void CVQBoxCardInfo::touchEnded(const engine::Touch&) {
 }
 
 void CVQBoxCardInfo::SetByBackCard(int card_id) {
-    card_->SetByBackCard(card_id);
+    GetCardNode()->SetByBackCard(card_id);
     const VQBack::OwnedCard* card = GetBackCard().GetData(card_id);
     if (!card) {
         SetOwned(false);
@@ -80,7 +71,7 @@ void CVQBoxCardInfo::SetByBackCard(int card_id) {
 }
 
 void CVQBoxCardInfo::SetByDataCard(int template_id) {
-    card_->SetByDataCard(template_id);
+    GetCardNode()->SetByDataCard(template_id);
     const VQData::CardRow* row = GetData().cards->GetData(template_id);
     if (!row) return;
     for (const VQData::CardRow::Skill& skill : row->skills) {
@@ -89,7 +80,7 @@ void CVQBoxCardInfo::SetByDataCard(int template_id) {
 }
 
 void CVQBoxCardInfo::SetByHeroCard() {
-    card_->SetByHeroCard();
+    GetCardNode()->SetByHeroCard();
     for (const int id : GetUserInfo().hero_books) {
         if (const auto* book = GetBackBook().GetData(id)) AddBook({.level = book->level, .book_id = book->template_id});
     }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/scroll_view.h"
-#include "ui/boxes/box.h"
-#include "ui/nodes/main_card_node.h"
+#include "ui/boxes/big_card_box.h"
 
 namespace VQMSG {
 struct _FBOOK;
@@ -13,7 +12,7 @@ struct _FBOOK;
 
 namespace VQBox {
 
-class CVQBoxCardInfo : public CVQBox {
+class CVQBoxCardInfo : public BigCardBox {
 public:
     static constexpr int kMaxBooks = 3;
 
@@ -25,19 +24,7 @@ public:
     void SetByDataCard(int template_id);
     void SetByHeroCard();
 
-    // Or piece by piece.
     void AddBook(const VQMSG::_FBOOK& book);
-    void SetImage(int picture) { card_->SetImage(picture); }
-    void SetName(std::string_view name) { card_->SetName(name); }
-    void SetName(int template_id) { card_->SetName(template_id); }
-    void SetCardStar(int star) { card_->SetCardStar(star); }
-    void SetAttack(int attack) { card_->SetAttack(attack); }
-    void SetHp(int hp) { card_->SetHp(hp); }
-    void SetLv(int level) { card_->SetLv(level); }
-    void SetExp(int exp) { card_->SetExp(exp); }
-    void SetLeader(int leadership) { card_->SetLeader(leadership); }
-    void SetWeapon(int sect) { card_->SetWeapon(sect); }
-    VQScene::CMainCardNode* GetCardNode() const { return card_; }
     // A card that is not owned carries a mark.
     void SetOwned(bool owned);
 
@@ -48,12 +35,11 @@ public:
     void SetCBFunc(engine::Handler on_end) { on_end_ = std::move(on_end); }
 
 private:
-    bool initLayer() override;
+    bool initLayer() override { return LoadLayoutWithCard("cardfullscreeLayerNew"); }
     void initPriority() override;
     void touchEnded(const engine::Touch&) override;
     void PrioritiseTexts();
 
-    engine::Ref<VQScene::CMainCardNode> card_;
     int book_count_ = 0;
     std::vector<engine::Weak<engine::ScrollView>> long_texts_;
     bool exit_on_touch_ = true;

@@ -14,10 +14,13 @@ namespace {
 namespace tag {
 constexpr int kButton = 100;
 constexpr int kWornMark = 202;
+constexpr int kFirstStar = 210;
+constexpr int kLastStar = 214;
 constexpr int kFirstFrame = 300;
 constexpr int kLastFrame = 304;
 constexpr int kName = 400;
 constexpr int kLevel = 401;
+constexpr int kSummary = 402;
 constexpr int kPicture = 600;
 }  // namespace tag
 
@@ -36,6 +39,8 @@ bool CSceneBackpackWg::FillRow(engine::Node* row, int book_id) {
     InitButtonEx(row, tag::kButton, [this, book_id] { ShowInfo(book_id); });
     SetLabelString(row, tag::kName, book->row->name);
     SetLabelNumber(row, tag::kLevel, book->level);
+    SetLabelString(row, tag::kSummary, book->row->summary);
+    SetStar(row, tag::kFirstStar, tag::kLastStar, book->row->quality);
     SetColor(row, tag::kFirstFrame, tag::kLastFrame, book->row->quality);
     SetBookImage_S(row, tag::kPicture, book->template_id);
     VisableNode(row, tag::kWornMark, std::ranges::count(GetUserInfo().hero_books, book_id) > 0);

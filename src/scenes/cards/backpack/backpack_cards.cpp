@@ -5,7 +5,6 @@
 #include "scenes/cards/badge.h"
 #include "state/back_card.h"
 #include "state/back_patch.h"
-#include "state/back_wulinpu.h"
 #include "state/sort_filter.h"
 #include "ui/boxes/card_info_box.h"
 
@@ -87,12 +86,8 @@ void CSceneBackpackRole::tableCellTouched(VQUi::CVQTableView&, engine::TableCell
 
     info_open_ = true;
     info->SetExitOnClicked(false);
-    if (GetBackCardInfo().IsCardOwned(card->template_id)) {
-        info->SetOwned(true);
-        info->SetByDataCard(card->template_id);
-    } else {
-        info->SetByBackCard(card->id);
-    }
+    info->SetOwned(true);
+    info->SetByBackCard(card->id);
     EnableFilterButton(false);
     SetBottomVisible(false);
 

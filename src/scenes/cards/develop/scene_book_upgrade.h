@@ -2,8 +2,8 @@
 // Both screens are pushed over the one that opens them.
 #pragma once
 
-#include "scenes/cards/develop/growth_screen.h"
 #include "scenes/cards/develop/material_slots.h"
+#include "scenes/cards/growth_screen.h"
 
 namespace VQScene {
 

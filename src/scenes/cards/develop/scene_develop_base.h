@@ -1,7 +1,7 @@
 // The frame around training, combining and break-through: a tab for each, and the way back.
 #pragma once
 
-#include "scenes/cards/develop/growth_screen.h"
+#include "scenes/cards/growth_screen.h"
 
 namespace VQScene {
 

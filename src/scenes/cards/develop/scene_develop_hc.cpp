@@ -49,6 +49,10 @@ int AmountIn(const CombineRow& recipe, int item) {
     return amount;
 }
 
+std::string Enumerate(const auto& names) {
+    return fmt::format("{}", fmt::join(names, "、"));
+}
+
 std::vector<std::string> PossibleStars(const CombineRow& recipe) {
     std::vector<std::string> stars;
     for (int star = 1; const int sum : recipe.chance_sums) {
@@ -176,22 +180,28 @@ void CSceneDevelopHC::OfferCombination(Kind kind) {
 }
 
 bool CSceneDevelopHC::PopHCNotEnoughTips(int pills) {
+    const bool lacks_energy = LessZQ(energy_cost_, false);
+    const bool lacks_silver = LessMoney(silver_cost_, false);
     std::vector<std::string_view> lacking;
-    if (LessZQ(energy_cost_, false)) lacking.push_back("真气");
-    if (LessMoney(silver_cost_, false)) lacking.push_back("银两");
+    if (lacks_energy) lacking.push_back("真气");
+    if (lacks_silver) lacking.push_back("银两");
     if (pills > 0 && GetBackItem().GetItemNun(item_id::kCombinePill) < pills) lacking.push_back("合成丹");
     if (lacking.empty()) return false;
 
-    const std::string list = fmt::format("{}", fmt::join(lacking, "、"));
-    MessageBox(pills > 0 ? VQLib::Format("此次强力合成需要消耗银两%d真气%d合成丹%d，大侠%s不足，无法合成。",
-                                         silver_cost_, energy_cost_, pills, list)
-                         : VQLib::Format("此次合成需要消耗银两%d真气%d，大侠%s不足，无法合成。", silver_cost_,
-                                         energy_cost_, list));
+    const std::string list = Enumerate(lacking);
+    const std::string text =
+        pills > 0
+            ? VQLib::Format("此次强力合成需要消耗银两%d真气%d合成丹%d，大侠%s不足，无法合成。", silver_cost_,
+                            energy_cost_, pills, list)
+            : VQLib::Format("此次合成需要消耗银两%d真气%d，大侠%s不足，无法合成。", silver_cost_, energy_cost_, list);
+    // Pills are sold on the same shelf as inner energy.
+    MessageBox(text, Message::kOk | Message::kClose,
+               lacks_silver && !lacks_energy ? shortage::kSilver : shortage::kEnergy);
     return true;
 }
 
 void CSceneDevelopHC::PopHCTips(const CombineRow& recipe) {
-    const std::string stars = fmt::format("{}", fmt::join(PossibleStars(recipe), "、"));
+    const std::string stars = Enumerate(PossibleStars(recipe));
     MessageBoxOKCancel(
         VQLib::Format("大侠，此次合成消耗%d星卡牌。可以合成%s中的随机一张卡牌！ 是否合成?", recipe.star, stars),
         recipe.kind == Kind::kStrong ? kConfirmStrong : kConfirmNormal);

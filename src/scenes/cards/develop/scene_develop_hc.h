@@ -35,7 +35,7 @@ private:
     void OnClickedBtnHC() { OfferCombination(Kind::kNormal); }
     void OnClickedBtnQLHC() { OfferCombination(Kind::kStrong); }
     void OfferCombination(Kind kind);
-    // False when nothing is short.
+    // Names all that is short, and its OK leads to the offer of the first. False when nothing is.
     bool PopHCNotEnoughTips(int pills);
     void PopHCTips(const VQData::CombineRow& recipe);
     void SendCombination(VQMSG::CombineKind kind);

@@ -143,7 +143,8 @@ void CSceneDevelopTP::UpdateSelect() {
     const int64_t cap = GetCardLevelMax(&card);
     const int64_t left = int64_t{card.row.break_limit} - card.breaks;
     SetLabelString(Content(), tag::kLevel, fmt::format("{}/{}", card.level, cap));
-    SetLabelString(Content(), tag::kNextLevel, fmt::format("{}/{}", card.level, cap + card.row.kLevelsPerBreak));
+    SetLabelString(Content(), tag::kNextLevel,
+                   fmt::format("{}/{}", card.level, cap + VQData::CardRow::kLevelsPerBreak));
     SetLabelNumber(Content(), tag::kBreaksLeft, std::max<int64_t>(left, 0));
     SetLabelNumber(Content(), tag::kNextBreaksLeft, std::max<int64_t>(left - 1, 0));
     SetLabelNumber(Content(), tag::kSilverCost, price->silver);

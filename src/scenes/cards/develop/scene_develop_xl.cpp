@@ -30,6 +30,7 @@ constexpr int kLaterSkillText = 5;
 constexpr int kCapMark = 200;
 constexpr int kBackBar = 201;
 constexpr int kFrontBar = 202;
+constexpr int kIntroduction = 210;  // Covers the figures.
 constexpr int kDoneGuide = 344;
 constexpr int kLevel = 401;
 constexpr int kAttack = 402;
@@ -90,6 +91,7 @@ const OwnedCard* CSceneDevelopXL::MainCard() const {
 
 void CSceneDevelopXL::CreateMainCard(int id) {
     main_card_ = id;
+    VisableNode(Content(), tag::kIntroduction, !HasMainCard());
     if (HasMainCard()) {
         shown_ = UpdateMainCard(ShowCard(tag::kCard));
     } else {

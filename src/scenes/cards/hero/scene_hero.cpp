@@ -163,7 +163,7 @@ void CSceneHero::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::BoxDat
         if (code == BoxCode::kSelected) OfferGuideEnd();
         if (const int book_id = list->OneChosen(code, data); book_id > 0) Wear(book_id);
     } else if (box.GetType() == EBOX_TYPE::kBookInfo) {
-        // Whichever way the box is left, the slot gets the book that it shows by then.
+        // Whichever way the box is left, the slot gets the book that it shows by then, if any.
         data.Int() > 0 ? Wear(data.Int()) : TakeOff();
     }
     CSceneMainBase::OnBoxData(box, code, data);

@@ -102,37 +102,38 @@ std::string EffectAmount(const MeridianRow& point) {
 }  // namespace
 
 int CSceneMeridians::Enter(const EnterData& data) {
-    CSceneMainBase::Enter(data);
-    root_ = AddLayout("eneygyLayer");
-    Node* menu = Child(root_, tag::kMenu);
+    GrowthScreen::Enter(data);
+    AddContent("eneygyLayer", tag::kEnergy);
+    Node* menu = ContentMenu();
     InitMenuItemEx(menu, tag::kBack, [] { EnterSceneHero(enter::Hero::kFromHub); });
     InitMenuItemEx(menu, tag::kOpen, [this] { OnClickedOpen(); });
     InitMenuItemEx(menu, tag::kTravel, EnterSceneTravel);
-    InitMenuItemEx(menu, tag::kAllEffects, [this] { VQBox::Open(CSceneMeridians_AllEffect::Create(), root_); });
+    InitMenuItemEx(menu, tag::kAllEffects, [this] { VQBox::Open(CSceneMeridians_AllEffect::Create(), Content()); });
 
     for (int state = 0; state < kStateCount; ++state) {
-        Node* swatch = Child(root_, tag::kColorSwatches[state]);
+        Node* swatch = Child(Content(), tag::kColorSwatches[state]);
         if (!swatch) continue;
         name_colors_[state] = swatch->color();
         swatch->removeFromParent();
     }
 
     selected_ = 0;
-    pages_ = VQUi::PlaceTable<VQUi::CVQPageViewEx>(root_, tag::kPages, this, VQUi::CVQScrollViewDirection::kHorizontal);
+    pages_ =
+        VQUi::PlaceTable<VQUi::CVQPageViewEx>(Content(), tag::kPages, this, VQUi::CVQScrollViewDirection::kHorizontal);
     pages_->setRateAfterMoveEnd(VQUi::CVQScrollView::kPageFling);
     pages_->reloadData();
-    UpdateZQ();
     SelectMeridian(int64_t{MeridianLevel()} + 1, /*move=*/true);
 
     ChangeTaskId(guide_task::kGoToMeridians, guide_task::kOpenMeridian);
     SetXSGuide(
-        tag::kGuide, guide_task::kOpenMeridian, root_, [this] { OnClickedGuide(); }, [this] { EndGuide(root_); });
+        tag::kGuide, guide_task::kOpenMeridian, Content(), [this] { OnClickedGuide(); },
+        [this] { EndGuide(Content()); });
     return 1;
 }
 
 int CSceneMeridians::Update() {
-    if (pages_) SetColor(root_, tag::kFirstPageMark, tag::kLastPageMark, pages_->getCurPageIndex() + 1);
-    return CSceneMainBase::Update();
+    if (pages_) SetColor(Content(), tag::kFirstPageMark, tag::kLastPageMark, pages_->getCurPageIndex() + 1);
+    return GrowthScreen::Update();
 }
 
 // --- The pages ---
@@ -203,25 +204,21 @@ void CSceneMeridians::SelectMeridian(int64_t point_id, bool move) {
 
 void CSceneMeridians::ShowMeridianInfo(const MeridianRow* point) {
     const bool has_cost = point && point->cost_item_id > 0 && point->cost_count > 0;
-    for (const int part : {tag::kCostSign, tag::kCostCaption, tag::kCost}) VisableNode(root_, part, has_cost);
-    if (has_cost) SetLabelNumber(root_, tag::kCost, point->cost_count);
+    for (const int part : {tag::kCostSign, tag::kCostCaption, tag::kCost}) VisableNode(Content(), part, has_cost);
+    if (has_cost) SetLabelNumber(Content(), tag::kCost, point->cost_count);
 
     const bool has_effect = point && HasEffect(*point);
-    for (const int part : {tag::kEffectVerb, tag::kEffectValue}) VisableNode(root_, part, has_effect);
+    for (const int part : {tag::kEffectVerb, tag::kEffectValue}) VisableNode(Content(), part, has_effect);
     if (!has_effect) return;
-    SetLabelString(root_, tag::kEffectVerb,
+    SetLabelString(Content(), tag::kEffectVerb,
                    GetLString(LowersCost(*point) ? Text::kMeridianLowers : Text::kMeridianRaises));
-    SetLabelString(root_, tag::kEffectValue,
+    SetLabelString(Content(), tag::kEffectValue,
                    GetLString(TextFrom(Text::kMeridianAttackValue, *point), Meridians().GetCsvEffectValue(point->id)));
 }
 
 void CSceneMeridians::EnableOpening(bool enabled) {
-    EnableMenuItem(Child(root_, tag::kMenu), tag::kOpen, enabled);
-    SetNodeGray(Child(root_, tag::kOpenCaption), !enabled);
-}
-
-void CSceneMeridians::UpdateZQ() {
-    SetLabelNumber(root_, tag::kEnergy, GetBackItem().GetItemNun(item_id::kInnerEnergy));
+    EnableMenuItem(ContentMenu(), tag::kOpen, enabled);
+    SetNodeGray(Child(Content(), tag::kOpenCaption), !enabled);
 }
 
 // --- Opening it ---
@@ -235,13 +232,7 @@ void CSceneMeridians::OnClickedOpen() {
 
 int CSceneMeridians::OnGameData(Frame frame) {
     if (frame.Id() == MsgId::kMeridiansAddR) return frame.PassTo(this, &CSceneMeridians::OnRecvMeridiansAddR);
-    return CSceneMainBase::OnGameData(frame);
-}
-
-int CSceneMeridians::OnRecvItemUpdateR(const MSG_ITEM_UPDATE_R& msg) {
-    CSceneMainBase::OnRecvItemUpdateR(msg);
-    if (msg.item.id == item_id::kInnerEnergy) UpdateZQ();
-    return 1;
+    return GrowthScreen::OnGameData(frame);
 }
 
 int CSceneMeridians::OnRecvMeridiansAddR(const MSG_MERIDIANS_ADD_R& msg) {
@@ -264,8 +255,8 @@ void CSceneMeridians::Celebrate(const MeridianRow& point, bool completes_group) 
     const engine::Handler after_group = [this] { OnCompleteAnimCallback(); };
     CVQBoxFrameAnim* banner = completes_group ? CVQBoxFrameAnim::Create(both, after_group, 0)
                                               : CVQBoxFrameAnim::Create(kPointOpenedSheet, {.on_end = after_point});
-    VQBox::Open(banner, root_)->setPosition(GetScreenCenter());
-    VQBox::Open(VQBox::CVQBoxCardUpgradeTxt::CreateWithUTF8(EffectName(point) + EffectAmount(point)), root_, this);
+    VQBox::Open(banner, Content())->setPosition(GetScreenCenter());
+    VQBox::Open(VQBox::CVQBoxCardUpgradeTxt::CreateWithUTF8(EffectName(point) + EffectAmount(point)), Content(), this);
 }
 
 void CSceneMeridians::Sparkle(const MeridianRow& point) {
@@ -301,19 +292,17 @@ bool CSceneMeridians::CheckSkill() {
 }
 
 void CSceneMeridians::ShowSkillBox() {
-    VisableNode(root_, tag::kGuide, false);
-    VQBox::Open(CSceneMedirians_MsgBox::Create(Meridians().GetCsvData(MeridianLevel())->name), root_, this);
+    VisableNode(Content(), tag::kGuide, false);
+    VQBox::Open(CSceneMedirians_MsgBox::Create(Meridians().GetCsvData(MeridianLevel())->name), Content(), this);
 }
 
 void CSceneMeridians::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::BoxData& data) {
     if (code == BoxCode::kOk && box.GetType() == VQBox::EBOX_TYPE::kMeridiansMessage) {
         EnterSceneHero(enter::Hero::kFromHub);
-    } else if (code == BoxCode::kOk && data.Int() == shortage::kEnergy) {
-        EnterShopGoods(enter::ShopGoods::kSupplies);
     } else if (code == BoxCode::kFloatingTextEnded) {
         box.exit();
     }
-    CSceneMainBase::OnBoxData(box, code, data);
+    GrowthScreen::OnBoxData(box, code, data);
 }
 
 // --- The guide ---
@@ -326,7 +315,7 @@ void CSceneMeridians::OnClickedGuide() {
 
 // While the point opens, the overlay lets the effect shine, and a second tap cannot open the next point.
 void CSceneMeridians::HoldGuide(bool held) {
-    Node* overlay = Child(root_, tag::kGuide);
+    Node* overlay = Child(Content(), tag::kGuide);
     for (int shade = tag::kFirstShade; shade <= tag::kLastShade; ++shade) VisableNode(overlay, shade, !held);
     EnableButton(overlay, tag::kGuideTarget, !held);
 }

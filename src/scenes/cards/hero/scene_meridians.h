@@ -2,7 +2,7 @@
 // The player's meridian level is the id of the last point opened.
 #pragma once
 
-#include "scenes/core/scene_main_base.h"
+#include "scenes/cards/growth_screen.h"
 #include "ui/views/page_view.h"
 
 namespace VQData {
@@ -11,15 +11,14 @@ struct MeridianRow;
 
 namespace VQScene {
 
-class CSceneMeridians : public CSceneMainBase, public VQUi::CVQTableViewDataSource {
+class CSceneMeridians : public GrowthScreen, public VQUi::CVQTableViewDataSource {
 public:
-    using CSceneMainBase::CSceneMainBase;
+    using GrowthScreen::GrowthScreen;
 
     int Enter(const EnterData& data) override;
     int Update() override;
     int OnGameData(VQMSG::Frame frame) override;
     void OnBoxData(VQBox::CVQBox& box, VQBox::BoxCode code, const VQBox::BoxData& data) override;
-    int OnRecvItemUpdateR(const VQMSG::MSG_ITEM_UPDATE_R& msg) override;
     int OnRecvMeridiansAddR(const VQMSG::MSG_MERIDIANS_ADD_R& msg);
 
     size_t numberOfCellsInTableView(VQUi::CVQTableView&) override;
@@ -36,7 +35,6 @@ private:
     void SelectMeridian(int64_t point_id, bool move);
     void ShowMeridianInfo(const VQData::MeridianRow* point);
     void EnableOpening(bool enabled);
-    void UpdateZQ();
 
     void OnClickedOpen();
     void Celebrate(const VQData::MeridianRow& point, bool completes_group);
@@ -49,7 +47,6 @@ private:
     void OnClickedGuide();
     void HoldGuide(bool held);
 
-    engine::Weak<engine::Node> root_;
     engine::Weak<VQUi::CVQPageViewEx> pages_;
     std::array<engine::Color, kStateCount> name_colors_;
     int selected_ = 0;

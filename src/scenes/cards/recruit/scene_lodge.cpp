@@ -36,15 +36,16 @@ constexpr int kTenTimes = 100;
 constexpr int kOnce = 101;
 constexpr int kFirstPainting = 200;
 constexpr int kFirstName = 203;
-constexpr int kFirstPromisedStar = 210;
-constexpr int kLastPromisedStar = 215;
 constexpr int kWaiting = 300;
 constexpr int kPrice = 400;
 constexpr int kCooldown = 401;
 constexpr int kFreeDraws = 402;
 constexpr int kStars = 403;
 constexpr int kBestStar = 404;
-constexpr int kFirstDrawMark = 405;
+constexpr int kPromise = 405;
+// In the promise.
+constexpr int kFirstStar = 200;
+constexpr int kLastStar = 205;
 }  // namespace tag
 
 constexpr int kBatch = 10;
@@ -117,7 +118,7 @@ void CSceneLodge::AddCell(const RecruitRow& row) {
     SetLabelString(cell, tag::kStars, GetLString(Text::kRecruitStars, low, middle, high));
     SetLabelString(cell, tag::kBestStar, GetLString(Text::kRecruitBestStar, row.promised_star));
     VisableNode(cell, tag::kBestStar, false);
-    SetStar(cell, tag::kFirstPromisedStar, tag::kLastPromisedStar, row.promised_star);
+    SetStar(Child(cell, tag::kPromise), tag::kFirstStar, tag::kLastStar, row.promised_star);
 }
 
 int64_t CSceneLodge::GetCd(const RecruitRow& row) {
@@ -141,7 +142,7 @@ void CSceneLodge::UpdateCd() {
                            GetLString(Text::kRecruitFreeDraws, FreeDrawsLeft(*row), FreeDrawsUsed(*row)));
         }
         const bool marked = GetUserInfo().recruits.marks[kind - 1] > 0;
-        for (const int node : {tag::kStars, tag::kFirstDrawMark}) VisableNode(cell, node, marked);
+        for (const int node : {tag::kStars, tag::kPromise}) VisableNode(cell, node, marked);
     }
 }
 

@@ -23,7 +23,6 @@ constexpr int kFirstFateMark = 402;
 constexpr int kFirstFateText = 406;
 constexpr int kFirstBookName = 410;
 constexpr int kFirstBookText = 413;
-constexpr int kCard = 600;
 constexpr int kHeader = 601;
 constexpr int kFirstBookView = 6000;
 
@@ -67,10 +66,7 @@ std::string Describe(const CardRow::Fate& fate) {
 }  // namespace
 
 bool CSceneEdit_CardShow::initLayer() {
-    if (!LoadLayout("cardEditShowLayer")) return false;
-    setContentSize(Root()->contentSize());
-    card_ = CMainCardNode::create();
-    if (Node* holder = Child(Root(), tag::kCard)) holder->addChild(card_);
+    if (!LoadLayoutWithCard("cardEditShowLayer")) return false;
     InitMenuItemEx(Child(Root(), {tag::kHeader, tag::kMenu}), tag::kClose, [this] { OnClickExit(); });
     for (int line = 0; line < VQMSG::kCardSkillSlots; ++line) {
         book_texts_[line] = InitLabel(Root(), tag::kFirstBookText + line);
@@ -91,14 +87,14 @@ void CSceneEdit_CardShow::initPriority() {
 void CSceneEdit_CardShow::SetByBackCard(int card_id) {
     const VQBack::OwnedCard* card = GetBackCard().GetData(card_id);
     if (!card) return;
-    card_->SetByBackCard(card_id);
+    GetCardNode()->SetByBackCard(card_id);
     ShowTexts(card->row, card->skill_levels);
 }
 
 void CSceneEdit_CardShow::SetByDataCard(int template_id) {
     const CardRow* row = GetData().cards->GetData(template_id);
     if (!row) return;
-    card_->SetByDataCard(template_id);
+    GetCardNode()->SetByDataCard(template_id);
     ShowTexts(*row, {});
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/cards/develop/growth_screen.h"
+#include "scenes/cards/growth_screen.h"
 
 #include "state/back_item.h"
 #include "ui/boxes/effect_boxes.h"
@@ -8,7 +8,6 @@ namespace {
 
 namespace tag {
 constexpr int kMenu = 100;
-constexpr int kInnerEnergy = 400;
 constexpr int kFeedExp = 405;
 constexpr int kFeedSilver = 406;
 constexpr int kFeedEnergy = 407;
@@ -19,8 +18,9 @@ constexpr int kProclamationZOrder = 200;
 
 }  // namespace
 
-void GrowthScreen::AddContent(std::string_view layout) {
+void GrowthScreen::AddContent(std::string_view layout, int energy_tag) {
     content_ = AddLayout(layout);
+    energy_tag_ = energy_tag;
     UpdateZQ();
 }
 
@@ -29,7 +29,7 @@ engine::Node* GrowthScreen::ContentMenu() const {
 }
 
 void GrowthScreen::UpdateZQ() {
-    SetLabelNumber(content_, tag::kInnerEnergy, GetBackItem().GetItemNun(item_id::kInnerEnergy));
+    SetLabelNumber(content_, energy_tag_, GetBackItem().GetItemNun(item_id::kInnerEnergy));
 }
 
 void GrowthScreen::ShowFeed(const VQData::Feed& feed) {

@@ -1,4 +1,4 @@
-// What the screens that spend silver and inner energy on making something stronger have in common.
+// What the screens that spend inner energy on making something stronger have in common.
 #pragma once
 
 #include "data/growth.h"
@@ -14,8 +14,10 @@ public:
     int OnRecvItemUpdateR(const VQMSG::MSG_ITEM_UPDATE_R& msg) override;
 
 protected:
-    // Adds the screen's own layout, whose label 400 follows the player's inner energy.
-    void AddContent(std::string_view layout);
+    static constexpr int kUsualEnergyTag = 400;
+
+    // Adds the screen's own layout, one of whose labels follows the player's inner energy.
+    void AddContent(std::string_view layout, int energy_tag = kUsualEnergyTag);
     engine::Node* Content() const { return content_; }
     engine::Node* ContentMenu() const;
 
@@ -30,6 +32,7 @@ private:
     void UpdateZQ();
 
     engine::Weak<engine::Node> content_;
+    int energy_tag_ = kUsualEnergyTag;
 };
 
 }  // namespace VQScene
