@@ -100,8 +100,8 @@ double StillFrameAllocations() {
         crowd.director.step(1.f / 60);
         crowd.director.render();
     };
-    frame();
-    frame();
+    // The driver compiles its shaders during the first frames.
+    for (int warm_up = 0; warm_up < 10; ++warm_up) frame();
     return bench::Allocations(frame);
 }
 

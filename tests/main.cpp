@@ -5,6 +5,12 @@
 #include "leak_check.h"
 #include "lib/log.h"
 
+// Fresh pages and deep stack traces are most of the sanitizer's cost, and a few seconds' worth of freed memory is
+// enough.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=48:malloc_context_size=12";
+}
+
 extern "C" int __lsan_is_turned_off() {
     return test::g_leak_check_off;
 }

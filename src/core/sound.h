@@ -61,8 +61,6 @@ public:
     void DisableBackground();
     void EnableEffect() { effects_on_ = true; }
     void DisableEffect() { effects_on_ = false; }
-    bool IsMusicOn() const { return music_on_; }
-    bool IsEffectOn() const { return effects_on_; }
 
     // Silence while the application is in the background.
     void Pause();

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <SDL_image.h>
-
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/markup.h"
@@ -12,9 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int kLargestSide = 4096;
 // Above this, textures that nothing uses make room, so that browsing every card does not keep every card.
-constexpr float kTextureBudgetPixels = 16e6;
+constexpr float kTextureBudgetPixels = 12e6;
 
 constexpr std::string_view kGreySource = R"(
 void main() {
@@ -23,34 +20,6 @@ void main() {
 })";
 
 std::function<void(const std::string&)> g_missing_listener;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-void multiplyAlphaIn(std::span<uint32_t> pixels) {
-    for (uint32_t& pixel : pixels) {
-        const uint32_t alpha = pixel >> 24;
-        if (alpha == 255) continue;
-        const uint32_t red_and_blue = ((pixel & 0xFF00FF) * alpha + 0x800080) >> 8 & 0xFF00FF;
-        const uint32_t green = ((pixel & 0xFF00) * alpha + 0x8000) >> 8 & 0xFF00;
-        pixel = alpha << 24 | red_and_blue | green;
-    }
-}
-
-Texture* decode(const std::string& path) {
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!surface || std::max(surface->w, surface->h) > kLargestSide || std::min(surface->w, surface->h) < 1) {
-        return nullptr;
-    }
-    if (!director().usesGl()) return make<Texture>(surface->w, surface->h, nullptr);
-
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return nullptr;
-    }
-    auto* pixels = static_cast<uint32_t*>(surface->pixels);
-    multiplyAlphaIn({pixels, static_cast<size_t>(surface->w * surface->h)});
-    return make<Texture>(surface->w, surface->h, pixels);
-}
 
 SpriteFrame* cutFrame(Texture* texture, const markup::Dictionary& entry) {
     const Rect rect{entry.number("x"), entry.number("y"), entry.number("width"), entry.number("height")};
@@ -77,8 +46,7 @@ void setMissingListener(std::function<void(const std::string&)> listener) {
 Texture* Assets::texture(std::string_view file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) return cached->second;
 
-    const std::optional<std::string> path = director().files().find(file);
-    Texture* texture = path ? decode(*path) : nullptr;
+    Texture* texture = Texture::fromPicture(director().files().read(file).value_or(""));
     if (!texture) {
         reportMissing("picture", file);
         return nullptr;

@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include "engine/assets.h"
-#include "engine/director.h"
 #include "lib/log.h"
 
 namespace engine {
@@ -95,27 +94,6 @@ void applyStencil(DrawList::Stencil stencil, int depth) {
 }
 
 }  // namespace
-
-Texture::Texture(int width, int height, const uint32_t* pixels) : size_(width, height) {
-    if (!director().usesGl()) return;
-    glGenTextures(1, &handle_);
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-Texture::~Texture() {
-    if (handle_ && Director::exists()) glDeleteTextures(1, &handle_);
-}
-
-void Texture::update(int x, int y, int width, int height, const uint32_t* pixels) {
-    if (!handle_) return;
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
 
 Renderer::Renderer() {
     constexpr uint32_t kWhitePixel = 0xFFFFFFFF;

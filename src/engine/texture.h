@@ -1,7 +1,7 @@
 // Pictures in video memory, and the frames and animations cut from them.
 #pragma once
 
-#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -12,15 +12,23 @@ namespace engine {
 // Pixels are RGBA with the alpha multiplied in, top row first. Without GL a texture only knows its size.
 class Texture : public Object {
 public:
+    // From the bytes of a picture file; null when they are none. They are decoded in the background, so that the
+    // pictures of a new screen take as long as the largest of them, and only drawing waits for that.
+    static Texture* fromPicture(std::string bytes);
+
     Texture(int width, int height, const uint32_t* pixels);
     ~Texture() override;
 
     void update(int x, int y, int width, int height, const uint32_t* pixels);
     Size size() const { return size_; }
-    unsigned handle() const { return handle_; }
+    // For drawing with.
+    unsigned handle() const;
 
 private:
+    struct Decoding;
+
     Size size_;
+    mutable std::unique_ptr<Decoding> decoding_;
     unsigned handle_ = 0;
 };
 

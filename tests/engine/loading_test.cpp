@@ -51,6 +51,7 @@ TEST_F(Loading, ALayoutGivesItsNodesAndPlaysItsTimelines) {
 }
 
 TEST_F(Loading, WhatIsMissingOrMalformedGivesNullAndOneReportThatNamesIt) {
+    const std::string png = director_.files().read("data/scene/images/produce/yinliang.png").value();
     std::string too_deep = "<layout>";
     for (int i = 0; i < 5000; ++i) too_deep.insert(8, "<node>") += "</node>";
     const std::function<bool(const char*)> layout = [](const char* file) { return loadLayout(file, ""); };
@@ -63,6 +64,8 @@ TEST_F(Loading, WhatIsMissingOrMalformedGivesNullAndOneReportThatNamesIt) {
         {sheet, "<plist/>"},
         {sheet, Sheet(2)},
         {Sprite::fromFile, "\x89PNG\r\n\x1a\n cut off"},
+        {Sprite::fromFile, png.substr(0, png.size() - 1)},
+        {Sprite::fromFile, std::string(png).replace(png.size() / 2, 4, "flaw")},
         {ParticleSystem::fromFile, "nonsense"},
         {[](const char* file) { return BitmapLabel::create("1", file); }, "nonsense"},
     };
