@@ -31,8 +31,10 @@ def expected_level(depth):
 
 def members(leader, depth, stars_won):
     """The leader and followers of its sect. A card of more stars than is usual at this depth has fewer levels."""
-    usual_star = 1 + depth / 9
-    level = expected_level(depth) * 0.75 + 3 * stars_won
+    usual_star = min(5, 1 + depth / 4.5)
+    # After the first chapters a team that is never trained must fall behind.
+    training = min(max(0, 1.2 * (depth - 3)), 12)
+    level = expected_level(depth) * 0.75 + training + 3 * stars_won
     followers = team_size(expected_level(depth)) - 3 + (1 < depth < 2) + (stars_won + 1) // 2
     team = [leader] + [cycle(fighters(int(usual_star + place % 2 / 2), leader.sect), place // 2)
                        for place in range(followers)]
@@ -43,7 +45,7 @@ def opponent(leader, depth, stars_won=0):
     level = min(PLAYER_LEVELS, expected_level(depth) + stars_won)
     whole = int(depth)
     return dict(card_id=leader.id, level=level, hp=int(player_hp(level) * min(0.9, 0.4 + depth / 30)) // 10 * 10,
-                silver=200 + 100 * whole + 50 * stars_won, experience=25 if whole == 1 else 24 + 8 * whole,
+                silver=200 + 100 * whole + 50 * stars_won, experience=25 if whole == 1 else 24 + 5 * whole,
                 chess_pieces=3 + whole // 5, inner_energy=15 + 5 * whole, drop_item_id=FIRST_LOOT + min(3, whole // 8),
                 members=repeated("member", 10, "card level count", members(leader, depth, stars_won)))
 
@@ -145,7 +147,7 @@ def slots():
         passed, broken = (CARDS[name] for name in chapter.rewards.split())
         yield slot(key, number, 1, f"第{numeral(number)}回", chapter.name, chapter.story,
                    texts=(f"通关可得：{passed.name}", f"满星可得：{broken.name}"), cards=(passed.id, broken.id),
-                   icons=[("coins",), ("exp",)], stamina=20 if number > 1 else 0)
+                   icons=[("coins",), ("exp",)], stamina=10 if number > 1 else 0)
 
 
 def page_rewards():

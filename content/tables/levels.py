@@ -40,8 +40,8 @@ def player_level(level):
 
 
 def effort(level):
-    """The experience that leads a one-star card to this level."""
-    return 10 + 6 * level + 0.3 * level * level
+    """The experience that leads a one-star card to this level. The first dozen come easily."""
+    return 10 + 6 * level + 0.3 * level * level + max(0, level - 12) ** 3 / 8
 
 
 def star_curves(levels):

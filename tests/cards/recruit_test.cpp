@@ -138,7 +138,11 @@ TEST_F(RecruitGuideTest, LeadsToTheFirstGrandDrawAndHome) {
     WaitUntil([this] { return TopBox<CVQBoxGetCardAnim>(); });
     EXPECT_EQ(Newest().row.star, 5);
     TapGuide();
+    EXPECT_EQ(GetTaskId(), guide_task::kRecruited) << "the card is still turning";
+    Wait(2);
+    TapGuide();
     EXPECT_EQ(GetTaskId(), guide_task::kGoHome);
+    EXPECT_FALSE(TopBox());
     TapGuide();
     EXPECT_EQ(Screen(), ES_MAIN);
     EXPECT_EQ(GetTaskId(), guide_task::kGoToTraining);
@@ -173,11 +177,27 @@ PICTURE_TEST(RecruitTest, Recruit) {
     Picture("recruit-later");
 }
 
+TEST_F(RecruitGuideTest, LeadsHomeWhenTheAnswerToTheDrawWasLost) {
+    OpenGuided();
+    Silence(MsgId::kSetTaskId);
+    TapGuide();
+    Quit();
+    Silence(MsgId::kSetTaskId, false);
+
+    Login();
+    TapGuide();
+    TapGuide();
+    WaitUntil([this] { return Screen() == ES_LODGE; });
+    TapGuide();
+    EXPECT_EQ(GetTaskId(), guide_task::kGoToTraining);
+    EXPECT_TRUE(Sent<MSG_CARD_ZM>().empty());
+}
+
 PICTURE_TEST(RecruitGuideTest, RecruitGuide) {
     OpenGuided();
     Picture("recruit-guide");
     TapGuide();
-    Wait(2);
+    Wait(4);
     TapGuide();
     Picture("recruit-guide-home");
 }

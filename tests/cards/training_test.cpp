@@ -80,7 +80,7 @@ TEST_F(TrainingTest, LetsACardGoAtItsCap) {
     ChooseAutomatically(tag::kFirstSlot);
     EXPECT_EQ(Number(tag::kLevel), 30);
     EXPECT_TRUE(IsVisible(tag::kCapMark));
-    EXPECT_EQ(Label(tag::kExperience), "690/690");
+    EXPECT_EQ(Label(tag::kExperience), "1784/1784");
     Tap(Item(tag::kTrain));
     AwaitEffects();
 

@@ -90,7 +90,7 @@ TEST_F(MapTest, TheVisitorPaysOnceForThePagesLastChapter) {
     Tap("交谈");
     HearOut();
     FightToTheEnd();
-    EXPECT_TRUE(Shows(Text::kChapterStaminaGain, 20));
+    EXPECT_TRUE(Shows(Text::kChapterStaminaGain, 10));
 
     RestartAndLogin();
     EnterScenePve(0);

@@ -8,11 +8,14 @@ class Node;
 }
 namespace VQBox {
 class CVQBoxDelegate;
-}
+class CVQBoxGetCardAnim;
+}  // namespace VQBox
 
 namespace VQScene {
 
 // Recruited cards are each shown in full before they join the list.
-void RevealCards(const VQMSG::MSG_GET_DATA_R& gain, engine::Node* parent, VQBox::CVQBoxDelegate* delegate);
+// Returns the box of a single card.
+VQBox::CVQBoxGetCardAnim* RevealCards(const VQMSG::MSG_GET_DATA_R& gain, engine::Node* parent,
+                                      VQBox::CVQBoxDelegate* delegate);
 
 }  // namespace VQScene

@@ -19,6 +19,7 @@ public:
     EBOX_TYPE GetType() const override { return EBOX_TYPE::kGetCardAnim; }
     // In show mode touches do nothing until the reveal has played.
     void SetShowMode(bool show_mode) { show_mode_ = show_mode; }
+    bool HasPlayed() const { return animation_ended_; }
 
 protected:
     bool initLayer() override;

@@ -58,8 +58,11 @@ constexpr int kSparkle = 6001;
 constexpr int kGuideTarget = 2;
 constexpr int kFirstShade = 4;
 constexpr int kLastShade = 7;
+constexpr int kGuidePointer = 9;
+constexpr int kGuideHint = 10;
 }  // namespace tag
 
+constexpr int kGuidedPoint = 1;
 constexpr int kPointsPerPage = 8;
 constexpr int kEffectsPerPage = 12;
 constexpr int kSparkleZOrder = 100;
@@ -124,10 +127,7 @@ int CSceneMeridians::Enter(const EnterData& data) {
     pages_->reloadData();
     SelectMeridian(int64_t{MeridianLevel()} + 1, /*move=*/true);
 
-    ChangeTaskId(guide_task::kGoToMeridians, guide_task::kOpenMeridian);
-    SetXSGuide(
-        tag::kGuide, guide_task::kOpenMeridian, Content(), [this] { OnClickedGuide(); },
-        [this] { EndGuide(Content()); });
+    StartGuide();
     return 1;
 }
 
@@ -275,12 +275,12 @@ void CSceneMeridians::Sparkle(const MeridianRow& point) {
 
 void CSceneMeridians::OnEffectAnimCallback() {
     if (GetTaskId() == guide_task::kOpenMeridian) HoldGuide(false);
-    if (CheckSkill()) ShowSkillBox();
+    if (CheckSkill()) ShowSkillBox(MeridianLevel());
 }
 
 void CSceneMeridians::OnCompleteAnimCallback() {
     if (CheckSkill()) {
-        ShowSkillBox();
+        ShowSkillBox(MeridianLevel());
     } else if (pages_) {
         pages_->moveToPage(pages_->getCurPageIndex() + 1, true);
     }
@@ -291,9 +291,10 @@ bool CSceneMeridians::CheckSkill() {
     return latest && latest->opens_book_slot;
 }
 
-void CSceneMeridians::ShowSkillBox() {
+void CSceneMeridians::ShowSkillBox(int point_id) {
     VisableNode(Content(), tag::kGuide, false);
-    VQBox::Open(CSceneMedirians_MsgBox::Create(Meridians().GetCsvData(MeridianLevel())->name), Content(), this);
+    const MeridianRow* point = Meridians().GetCsvData(point_id);
+    if (point) VQBox::Open(CSceneMedirians_MsgBox::Create(point->name), Content(), this);
 }
 
 void CSceneMeridians::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::BoxData& data) {
@@ -307,6 +308,14 @@ void CSceneMeridians::OnBoxData(VQBox::CVQBox& box, BoxCode code, const VQBox::B
 
 // --- The guide ---
 
+void CSceneMeridians::StartGuide() {
+    ChangeTaskId(guide_task::kGoToMeridians, guide_task::kOpenMeridian);
+    // The guide was broken off after the point had opened: only the news of the book slot is still owed.
+    if (GetTaskId() == guide_task::kOpenMeridian && MeridianLevel() > 0) return ShowSkillBox(kGuidedPoint);
+    SetXSGuide(
+        tag::kGuide, guide_task::kOpenMeridian, Content(), [this] { OnClickedGuide(); }, [this] { EndGuide(Content()); });
+}
+
 void CSceneMeridians::OnClickedGuide() {
     if (MeridianLevel() > 1) return;
     HoldGuide(true);
@@ -317,6 +326,7 @@ void CSceneMeridians::OnClickedGuide() {
 void CSceneMeridians::HoldGuide(bool held) {
     Node* overlay = Child(Content(), tag::kGuide);
     for (int shade = tag::kFirstShade; shade <= tag::kLastShade; ++shade) VisableNode(overlay, shade, !held);
+    for (const int part : {tag::kGuidePointer, tag::kGuideHint}) VisableNode(overlay, part, !held);
     EnableButton(overlay, tag::kGuideTarget, !held);
 }
 

@@ -42,8 +42,9 @@ private:
     void OnEffectAnimCallback();
     void OnCompleteAnimCallback();
     static bool CheckSkill();
-    void ShowSkillBox();
+    void ShowSkillBox(int point_id);
 
+    void StartGuide();
     void OnClickedGuide();
     void HoldGuide(bool held);
 

@@ -9,6 +9,7 @@
 #include "scenes/core/scene_manager.h"
 #include "state/back_zhaomu.h"
 #include "state/player.h"
+#include "ui/boxes/obtained_boxes.h"
 
 namespace VQScene {
 
@@ -86,8 +87,7 @@ int CSceneLodge::Enter(const EnterData& data) {
     ShowGaugeRewards();
     UpdateEm();
     setGetRewardTouch();
-    SetXSGuide(
-        tag::kDrawGuide, guide_task::kRecruit, root_, [this] { OnGuideDraw(); }, [this] { EndGuide(root_); });
+    StartGuide();
     return 1;
 }
 
@@ -193,12 +193,15 @@ void CSceneLodge::OnClickedBtnOnce(int kind) {
     ZhaoMu(kind, 1);
 }
 
+bool CSceneLodge::IsFree(const RecruitRow& row, int count) {
+    return FreeDrawsLeft(row) >= count && GetCd(row) == 0;
+}
+
 void CSceneLodge::ZhaoMu(int kind, int count) {
     const RecruitRow* row = RowOf(kind);
     if (!row) return;
-    const bool is_free = FreeDrawsLeft(*row) >= count && GetCd(*row) == 0;
     const int price = VQData::Saturate(int64_t{row->gold_price} * count);
-    if (!is_free && GetTaskId() >= guide_task::kDone && LessGold(price, false)) {
+    if (!IsFree(*row, count) && GetTaskId() >= guide_task::kDone && LessGold(price, false)) {
         const std::string draws = GetLString(Text::kRecruitCommon + (kind - 1), count);
         MessageBox(GetLString(Text::kRecruitGoldShort, draws, price), Message::kOk | Message::kClose, shortage::kGold);
         return;
@@ -244,10 +247,21 @@ void CSceneLodge::runRPEff(const MSG_GET_DATA_R& gain) {
 }
 
 void CSceneLodge::runRPEffEnd(const MSG_GET_DATA_R& gain) {
-    RevealCards(gain, ManagerLayer(), this);
+    reveal_ = RevealCards(gain, ManagerLayer(), this);
 }
 
 // --- The guide ---
+
+void CSceneLodge::StartGuide() {
+    // The guide was broken off between the draw and its answer, and cannot lead to a second free one.
+    const RecruitRow* row = RowOf(kRecruitLegendary);
+    if (GetTaskId() == guide_task::kRecruit && row && !IsFree(*row, 1)) {
+        SetTaskId(guide_task::kGoHome);
+        return OfferHomeGuide();
+    }
+    SetXSGuide(
+        tag::kDrawGuide, guide_task::kRecruit, root_, [this] { OnGuideDraw(); }, [this] { EndGuide(root_); });
+}
 
 void CSceneLodge::OnGuideDraw() {
     const std::time_t now = VQLib::Now();
@@ -259,12 +273,18 @@ void CSceneLodge::OnGuideDraw() {
 void CSceneLodge::OfferGuidesAfterDraw() {
     VisableNode(root_, tag::kDrawGuide, false);
     ChangeTaskId(guide_task::kRecruit, guide_task::kRecruited);
-    const auto move_on = [this] {
-        VisableNode(root_, tag::kNewCardGuide, false);
-        ChangeTaskId(guide_task::kRecruited, guide_task::kGoHome);
-        OfferHomeGuide();
-    };
-    SetXSGuide(tag::kNewCardGuide, guide_task::kRecruited, root_, move_on, [this] { EndGuide(root_); });
+    SetXSGuide(
+        tag::kNewCardGuide, guide_task::kRecruited, root_, [this] { OnGuideNewCard(); }, [this] { EndGuide(root_); });
+    OfferHomeGuide();
+}
+
+// The overlay takes the tap that is meant for the new card, so it puts the card away as the card's own box would.
+void CSceneLodge::OnGuideNewCard() {
+    const Node* luck_stage = Child(root_, tag::kLuckEffect);
+    if ((luck_stage && !luck_stage->children().empty()) || (reveal_ && !reveal_->HasPlayed())) return;
+    if (reveal_) reveal_->exit();
+    VisableNode(root_, tag::kNewCardGuide, false);
+    ChangeTaskId(guide_task::kRecruited, guide_task::kGoHome);
     OfferHomeGuide();
 }
 

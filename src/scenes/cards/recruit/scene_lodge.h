@@ -10,6 +10,10 @@ namespace VQData {
 struct RecruitRow;
 }
 
+namespace VQBox {
+class CVQBoxGetCardAnim;
+}
+
 namespace VQScene {
 
 class CSceneLodge : public CSceneMainBase {
@@ -33,15 +37,19 @@ private:
     void setGetRewardTouch();
 
     void OnClickedBtnOnce(int kind);
+    static bool IsFree(const VQData::RecruitRow& row, int count);
     void ZhaoMu(int kind, int count);
     int OnRecvCardZMR(const VQMSG::MSG_CARD_ZM_R& msg);
     void runRPEff(const VQMSG::MSG_GET_DATA_R& gain) override;
     void runRPEffEnd(const VQMSG::MSG_GET_DATA_R& gain);
 
+    void StartGuide();
     void OnGuideDraw();
     void OfferGuidesAfterDraw();
+    void OnGuideNewCard();
 
     engine::Weak<engine::Node> root_;
+    engine::Weak<VQBox::CVQBoxGetCardAnim> reveal_;
     std::time_t last_guide_draw_ = 0;
 };
 

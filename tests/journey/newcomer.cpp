@@ -1,0 +1,156 @@
+#include "journey/newcomer.h"
+
+#include <fmt/ranges.h>
+
+#include "scenes/battle/scene_fight.h"
+#include "support/chess_player.h"
+
+namespace test {
+
+using engine::Node;
+using engine::Pressable;
+using engine::Rect;
+using VQBox::EBOX_TYPE;
+
+namespace {
+
+constexpr engine::Point kAnywhere{320, 500};
+constexpr std::string_view kTryChess = "我来试试";
+constexpr float kGlanceSeconds = 0.4f;
+constexpr float kRestSeconds = 3;
+constexpr float kLongestWait = 300;
+constexpr int kMostMoves = 80;
+constexpr int kMostTaps = 40;
+
+float AreaOf(const Rect& box) {
+    return box.size.width * box.size.height;
+}
+
+float SharedArea(const Rect& a, const Rect& b) {
+    const float width = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+    const float height = std::min(a.top(), b.top()) - std::max(a.bottom(), b.bottom());
+    return std::max(0.f, width) * std::max(0.f, height);
+}
+
+bool IsControl(const Node* node) {
+    const auto* button = dynamic_cast<const Pressable*>(node);
+    return button ? button->isEnabled() : dynamic_cast<const engine::TableCell*>(node) != nullptr;
+}
+
+}  // namespace
+
+// --- Looking ---
+
+std::optional<Newcomer::Move> Newcomer::NextMove() {
+    for (float waited = 0, rested = 0; rested < kRestSeconds; waited += kGlanceSeconds) {
+        if (waited > kLongestWait) throw std::runtime_error(fmt::format("stuck: {}", fmt::join(ShownTexts(), " | ")));
+        Glance();
+        VQBox::CVQBox* box = TopBox();
+        const Node* target = GuideTarget();
+        if (const std::optional<Move> move = AskedMove(box, target)) return move;
+        rested = box || target || Screen() == ES_CHESS_GAME ? 0 : rested + kGlanceSeconds;
+    }
+    return std::nullopt;
+}
+
+std::optional<Newcomer::Move> Newcomer::AskedMove(VQBox::CVQBox* box, const Node* target) {
+    if (box && box->GetType() == EBOX_TYPE::kNpcDialog) return Move::kListen;
+    if (box && box->GetType() == EBOX_TYPE::kGetCardAnim) return Move::kAdmire;
+    if (target) {
+        // While an effect plays, an overlay's target is switched off, or is nothing or the whole screen.
+        const float width = target->worldBox().size.width;
+        const bool points = IsControl(target) && width > 0 && width < options.frame_size.width;
+        return points ? std::optional(Move::kFollow) : std::nullopt;
+    }
+    if (const auto* fight = dynamic_cast<VQScene::CSceneFight*>(box); fight && !fight->IsResultShown()) {
+        return fight->AwaitsPlayer() && !fight->IsAuto() ? std::optional(Move::kFight) : std::nullopt;
+    }
+    if (box) return WayOut(box) ? std::optional(Move::kCloseBox) : std::nullopt;
+    if (Screen() != ES_CHESS_GAME) return std::nullopt;
+    if (Shows(kTryChess)) return Move::kLeaveLesson;
+    return BestMove(ShownBoard()) ? std::optional(Move::kPlayChess) : std::nullopt;
+}
+
+// Every box has its way out on the left, if it has more than one button.
+Node* Newcomer::WayOut(const Node* box) {
+    std::vector<Pressable*> buttons = NodesOf<Pressable>(box);
+    std::erase_if(buttons, [](const Pressable* button) { return !button->isShown() || !button->hasHandler(); });
+    std::ranges::stable_sort(buttons, {}, [](const Node* button) { return button->worldBox().center().x; });
+    const auto found = std::ranges::find_if(buttons, [this](Node* button) { return CanTap(button); });
+    return found == buttons.end() ? nullptr : *found;
+}
+
+// Controls that lie mostly inside the highlight fill a good part of it.
+bool Newcomer::IsOverControls(const Node& highlight) const {
+    constexpr float kMostly = 0.6f;
+    constexpr float kGoodPart = 0.4f;
+    float filled = 0;
+    for (const Node* node : NodesOf<Node>(TopBox())) {
+        if (!IsControl(node) || !node->isShown() || node->parent() == highlight.parent()) continue;
+        const float shared = SharedArea(node->worldBox(), highlight.worldBox());
+        if (shared >= kMostly * AreaOf(node->worldBox())) filled += shared;
+    }
+    return filled >= kGoodPart * AreaOf(highlight.worldBox());
+}
+
+// --- Acting ---
+
+void Newcomer::Glance() {
+    Step(kGlanceSeconds);
+}
+
+void Newcomer::Press(Node* button) {
+    if (!button || !CanTap(button)) throw std::runtime_error(fmt::format("no way on at task {}", GetTaskId()));
+    Touch(button->worldBox().center());
+    Settle();
+}
+
+void Newcomer::Make(Move move) {
+    Glance();
+    Glance();
+    switch (move) {
+        case Move::kFollow:
+            ASSERT_TRUE(GuideTarget());
+            EXPECT_TRUE(IsOverControls(*GuideTarget())) << "the guide points at no control at task " << GetTaskId();
+            return Press(GuideTarget());
+        case Move::kListen:
+        case Move::kAdmire: {
+            const engine::Weak<Node> box = TopBox();
+            for (int taps = 0; taps < kMostTaps && box && box->parent(); ++taps) {
+                Glance();
+                Touch(kAnywhere);
+            }
+            return Settle();
+        }
+        case Move::kCloseBox:
+            return Press(WayOut(TopBox()));
+        case Move::kFight:
+            return Tap("自动");
+        case Move::kLeaveLesson:
+            return Tap(kTryChess);
+        case Move::kPlayChess:
+            return PlayChess(*this);
+    }
+}
+
+void Newcomer::FollowGuide(std::optional<int> task, const std::function<void()>& before_each_move) {
+    for (int moves = 0; const std::optional<Move> move = NextMove(); ++moves) {
+        if (move == Move::kFollow && GetTaskId() == task) return;
+        if (moves == kMostMoves) throw std::runtime_error(fmt::format("the guide circles at task {}", GetTaskId()));
+        if (before_each_move) before_each_move();
+        Make(*move);
+    }
+}
+
+void Newcomer::GoHome() {
+    Wait(kReadingSeconds);
+    Node* settings = FindText("设置", FrameRoot());
+    ASSERT_TRUE(settings) << "the bottom bar is hidden";
+    // A last effect may still hold the screen.
+    WaitUntil([&] { return CanTap(settings->parent()); }, kRestSeconds);
+    Press(settings->parent());
+    Tap("首页", FrameRoot());
+    EXPECT_EQ(Screen(), ES_MAIN);
+}
+
+}  // namespace test
