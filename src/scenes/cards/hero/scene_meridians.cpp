@@ -313,7 +313,8 @@ void CSceneMeridians::StartGuide() {
     // The guide was broken off after the point had opened: only the news of the book slot is still owed.
     if (GetTaskId() == guide_task::kOpenMeridian && MeridianLevel() > 0) return ShowSkillBox(kGuidedPoint);
     SetXSGuide(
-        tag::kGuide, guide_task::kOpenMeridian, Content(), [this] { OnClickedGuide(); }, [this] { EndGuide(Content()); });
+        tag::kGuide, guide_task::kOpenMeridian, Content(), [this] { OnClickedGuide(); },
+        [this] { EndGuide(Content()); });
 }
 
 void CSceneMeridians::OnClickedGuide() {
