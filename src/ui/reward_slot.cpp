@@ -86,6 +86,14 @@ Sprite* SetRewardIcon(Node* parent, int tag, const RewardOrDrop& reward) {
     return nullptr;
 }
 
+void SetGoodsShine(Node* parent, int tag, std::string_view animation) {
+    Node* holder = CUiHelper::Child(parent, tag);
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (animation.empty()) return;
+    CUiHelper::InitFrameAnim(holder, fmt::format("data/scene/images/skills/{}.plist", animation), {.repeat = true});
+}
+
 bool FillRewardSlot(Node* slot, const RewardOrDrop& reward) {
     if (!slot) return false;
     const std::optional<RewardLook> look = DescribeReward(reward);

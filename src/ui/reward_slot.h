@@ -23,6 +23,9 @@ std::optional<RewardLook> DescribeReward(const RewardOrDrop& reward);
 // Puts the icon into the placeholder, about 100 points wide whatever its kind. A plain amount has none.
 engine::Sprite* SetRewardIcon(engine::Node* parent, int tag, const RewardOrDrop& reward);
 
+// Plays the goods' animation of this name in the placeholder, in place of any other. An empty name leaves none.
+void SetGoodsShine(engine::Node* parent, int tag, std::string_view animation);
+
 // Fills the usual slot: icon 600, the five or six quality frames from 300 on, and name and count in label 400.
 // The slot of an unknown reward is left empty, and the result is false.
 bool FillRewardSlot(engine::Node* slot, const RewardOrDrop& reward);

@@ -1,4 +1,6 @@
 // The boxes of the daily first recharge, and the grow-up gifts.
+#include "data/activity_tables.h"
+#include "data/data_manager.h"
 #include "events/activity_fixture.h"
 #include "scenes/events/first_recharge_box.h"
 #include "scenes/events/gift_detail_box.h"
@@ -74,6 +76,17 @@ TEST_F(FirstRechargeTest, RefusalsAndNumbersThatNameNoBoxChangeNone) {
     Tap("确定");
     EXPECT_TRUE(Shows("ERR_LIBAO_LEVEL_LESS"));
     EXPECT_EQ(StatusOf(DayBox(1)), kClaimable);
+}
+
+TEST_F(FirstRechargeTest, ATableWithoutDaysLeavesTheBarEmpty) {
+    Open("每日首充");
+    RechargeOnDays(1);
+    ASSERT_GT(Progress(), 0);
+    const_cast<VQData::CDataMeiRiShouChong&>(*GetData().first_recharge_rewards).Release();
+    MSG_S2C_REP_GET_MRSC_INFO boxes;
+    boxes.list.Add({MrscBoxKind::kDay, 1, kClaimable});
+    Receive(boxes);
+    EXPECT_EQ(Progress(), 0);
 }
 
 PICTURE_TEST(FirstRechargeTest, FirstRecharge) {

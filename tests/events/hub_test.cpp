@@ -151,6 +151,20 @@ TEST_F(TravelPageTest, ARefusedMoveLetsThePlayerGo) {
     EXPECT_EQ(Sent<MSG_TRAVEL_GOLD>().size(), 1);
 }
 
+TEST_F(TravelPageTest, ANewDayBringsBackTheSilverFare) {
+    Login();
+    WithRole([](server::Player& role) {
+        role.Info().travels_today = 5;
+        role.SendRecord();
+    });
+    Tap("活动");
+    Choose("云游四海");
+    EXPECT_EQ(TextOf({403}, Page()), "0/5");
+    SkipTime(kDay);
+    EXPECT_EQ(TextOf({403}, Page()), "5/5");
+    EXPECT_TRUE(IsShown({201}, Page()));
+}
+
 TEST_F(TravelPageTest, TheGuideGoesOnToTheShopAfterAMove) {
     SetOut(100, guide_task::kGoToShop);
     Tap({100, kMove}, Page());

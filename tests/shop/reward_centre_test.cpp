@@ -37,6 +37,10 @@ TEST_F(RewardCentreTest, AClaimedRewardStaysGoneAndTheScreenCanBeLeftEveryTime) 
     EXPECT_EQ(RowCount(), 2);
     EXPECT_FALSE(CanTap({600, 100, 1001}, FrameRoot()));
     Tap({300, 3001}, Row("1级新秀礼"));
+    Step();
+    ASSERT_TRUE(TopBox());
+    EXPECT_FALSE(CanTap({100, 1001}, ScreenRoot()));
+    EXPECT_FALSE(CanTap({100, 1002}, ScreenRoot()));
     AwaitRewards();
     EXPECT_EQ(GetUserInfo().gold, gold + 50);
     GoBack();

@@ -17,6 +17,7 @@ constexpr int kMenu = 100;
 constexpr int kField = 200;
 constexpr int kName = 200;
 constexpr int kBottomBar = 600;
+constexpr int kApply = 100101;
 constexpr int kFirstTab = 100101;
 constexpr int kSecondTab = 100102;
 }  // namespace tag
@@ -62,6 +63,7 @@ TEST_F(FriendsTest, SearchApplyFightAndDelete) {
     TapTab(tag::kFirstTab);
     Search("柳");
     Tap("结交");
+    EXPECT_FALSE(IsEnabled({tag::kMenu, tag::kApply}, RowOf("柳三变")));
     EXPECT_THAT(GetBackFriend().GetMapData(), IsEmpty());
     TapTab(tag::kFirstTab);
     SendAs(other, MSG_ACCEPT_FRIEND{.id = RoleId()});

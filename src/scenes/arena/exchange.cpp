@@ -5,6 +5,7 @@
 #include "data/item_ids.h"
 #include "data/item_tables.h"
 #include "state/player.h"
+#include "ui/reward_slot.h"
 
 namespace VQScene {
 
@@ -59,10 +60,7 @@ engine::TableCell* CSceneAthleticsJhpwDuihuan::tableCellAtIndex(VQUi::CVQTableVi
     SetLabelNumber(row, tag::kPrice, goods.points_price);
     SetLabelString(row, tag::kDescription, goods.description);
     SetItemIcon_S(row, tag::kIcon, goods.id);
-    if (Node* shine = Child(row, tag::kShine)) {
-        shine->removeAllChildren();
-        InitFrameAnim(shine, VQLib::Format("data/scene/images/skills/%s.plist", goods.animation), {.repeat = true});
-    }
+    VQUi::SetGoodsShine(row, tag::kShine, goods.animation);
     InitButton(row, tag::kExchange, [this, index] { OnClickedBtnExchange(index); });
     ShowAffordable(row, index);
     return cell;

@@ -74,7 +74,7 @@ engine::TableCell* CSceneAthleticsPaihangPws::tableCellAtIndex(VQUi::CVQTableVie
     VQUi::LayoutCell* cell = table.CellWithLayout("athleticsJHRankItemLayer");
     engine::Node* row = cell->Root();
     SetLabelString(row, tag::kName, player.name);
-    SetLabelNumber(row, tag::kLevel, player.level);
+    SetLabelString(row, tag::kLevel, player.id > 0 ? std::to_string(player.level) : "");
     SetLabelNumber(row, tag::kRank, entry.rank);
     VisableNode(row, tag::kRank, entry.rank > kMedals);
     SetColor(row, tag::kFirstMedal, tag::kPlainMark, std::clamp(entry.rank.Get(), 0, kMedals + 1));

@@ -6,6 +6,7 @@
 #include "data/item_tables.h"
 #include "state/back_gk_info.h"
 #include "state/back_reward.h"
+#include "ui/boxes/modality.h"
 #include "ui/reward_slot.h"
 
 namespace VQScene {
@@ -114,14 +115,21 @@ int CSceneDayReward::Enter(const EnterData& data) {
     for (const auto& [key, reward] : GetBackReward().GetMapData()) Hold(reward);
 
     root_ = AddLayout("rewardLayer");
-    auto* menu = Child<engine::Menu>(root_, tag::kMenu);
-    if (menu) menu->setTouchPriority(kMenuPriority);
-    InitMenuItemEx(menu, tag::kClaimAll, [this] { ClaimAll(); });
-    InitMenuItemEx(menu, tag::kBack, [this] { GoBack(); });
+    menu_ = Child<engine::Menu>(root_, tag::kMenu);
+    if (menu_) menu_->setTouchPriority(kMenuPriority);
+    InitMenuItemEx(menu_, tag::kClaimAll, [this] { ClaimAll(); });
+    InitMenuItemEx(menu_, tag::kBack, [this] { GoBack(); });
 
     row_size_ = GetLYOISize("rewardItemLayer");
     table_ = VQUi::PlaceTable(root_, tag::kList, this);
     Reload();
+    return 1;
+}
+
+// The menu's priority also comes before every box's, so it has to step back by itself.
+int CSceneDayReward::Update() {
+    if (!CSceneMainBase::Update()) return 0;
+    if (menu_) menu_->setTouchEnabled(!VQBox::LiesUnderBox(*menu_));
     return 1;
 }
 
@@ -142,7 +150,7 @@ void CSceneDayReward::Hold(const GameReward& reward) {
 
 void CSceneDayReward::Reload() {
     if (table_) table_->reloadData();
-    EnableMenuItem(Child(root_, tag::kMenu), tag::kClaimAll, RowCount() > 0);
+    EnableMenuItem(menu_, tag::kClaimAll, RowCount() > 0);
     VisableNode(root_, tag::kNothingWaits, RowCount() == 0);
 }
 

@@ -20,6 +20,7 @@ public:
     using CSceneMainBase::CSceneMainBase;
 
     int Enter(const EnterData& data) override;
+    int Update() override;
     int OnGameData(VQMSG::Frame frame) override;
     int OnRecvReward(const VQMSG::MSG_S2C_REWARD& msg) override;
     int OnRecvGetPveDailyRewardR(const VQMSG::MSG_GET_PVE_DAILY_REWARD_R& msg) override;
@@ -44,6 +45,7 @@ private:
     bool leaving_ = false;
     engine::Size row_size_;
     engine::Weak<engine::Node> root_;
+    engine::Weak<engine::Menu> menu_;
     engine::Weak<VQUi::CVQTableView> table_;
 };
 

@@ -1,7 +1,5 @@
 #include "scenes/events/reward_display.h"
 
-#include <algorithm>
-
 #include "ui/reward_slot.h"
 #include "ui/ui_helper.h"
 

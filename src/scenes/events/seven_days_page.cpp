@@ -13,7 +13,7 @@ namespace {
 
 namespace tag {
 constexpr int kClaimedStamp = 310;
-}
+}  // namespace tag
 
 constexpr int kDays = 7;
 

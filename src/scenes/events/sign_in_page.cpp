@@ -6,6 +6,8 @@
 #include "scenes/events/scene_activity.h"
 #include "state/back_sign_in.h"
 
+namespace VQScene {
+
 using namespace VQMSG;
 
 namespace {
@@ -37,8 +39,6 @@ engine::Sprite* CaptionOf(GiftState state) {
 }
 
 }  // namespace
-
-namespace VQScene {
 
 SignInPage::SignInPage(CSceneActivity& hub) : ActivityPage(hub, "activityLandOn"), row_size_(GetLYOISize(kRowLayout)) {
     InitMenuItemEx(Child(Root(), tag::kMenu), tag::kHelp,

@@ -15,9 +15,6 @@ public:
     bool GetGameData(VQMSG::Frame frame) override { return walk_.Take(frame); }
 
 private:
-    void OnClickedMove();
-    void OnClickedTenMoves();
-    void Start(TravelWalk::Trip trip);
     void OnRunEnded();
 
     TravelWalk walk_;

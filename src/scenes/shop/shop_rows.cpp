@@ -2,6 +2,7 @@
 
 #include "core/vq_public.h"
 #include "state/back_item.h"
+#include "ui/reward_slot.h"
 #include "ui/ui_helper.h"
 
 namespace VQScene {
@@ -39,15 +40,6 @@ void SetPicture(Node* row, std::string_view name) {
     Ui::SetImageHelper(row, tag::kIcon, fmt::format("data/scene/images/produce/{}.png", name));
 }
 
-// An empty name leaves the icon without its shine.
-void SetShine(Node* row, std::string_view name) {
-    Node* holder = Ui::Child(row, tag::kShine);
-    if (!holder) return;
-    holder->removeAllChildren();
-    if (!name.empty())
-        Ui::InitFrameAnim(holder, fmt::format("data/scene/images/skills/{}.plist", name), {.repeat = true});
-}
-
 void SetTexts(Node* row, std::string_view name, std::string_view description, std::string_view price) {
     Ui::SetLabelBMFontString(row, tag::kName, name);
     Ui::SetLabelString(row, tag::kDescription, description);
@@ -75,7 +67,7 @@ void PrepareRechargeRow(Node* row) {
         text->setDimensions({text->dimensions().width, 3 * text->dimensions().height});
         text->setPosition(text->position() + engine::Point{0, kRechargeTextRise});
     }
-    SetShine(row, "yuanbao");
+    VQUi::SetGoodsShine(row, tag::kShine, "yuanbao");
 }
 
 void PrepareCategoryRow(Node* row) {
@@ -83,7 +75,7 @@ void PrepareCategoryRow(Node* row) {
     for (const int part : {kName, kDescription, kPrice, kPriceTag, kGoldMark, kSilverMark, kHeld})
         Ui::VisableNode(row, part, false);
     for (const int part : {kCategory, kArrow}) Ui::VisableNode(row, part, true);
-    SetShine(row, "shopitemlight");
+    VQUi::SetGoodsShine(row, tag::kShine, "shopitemlight");
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ void ShowGoodsRow(VQUi::LayoutCell& cell, const VQData::ItemRow& goods, const VQ
     Ui::VisableNode(row, tag::kGoldMark, prices.gold > 0);
     Ui::VisableNode(row, tag::kSilverMark, prices.gold <= 0 && prices.silver > 0);
     SetHeld(row, CVQPublic::GetBackItem().GetItemNun(goods.id));
-    SetShine(row, goods.animation);
+    VQUi::SetGoodsShine(row, tag::kShine, goods.animation);
 }
 
 }  // namespace VQScene

@@ -25,6 +25,12 @@ constexpr int kApply = 100101;
 
 constexpr std::string_view kRowLayout = "addItemLayer";
 
+// An application has no reply, so the greyed button is the only sign that it has gone out.
+void Apply(Node* menu, int id) {
+    CSceneBase::SendData(MSG_ADD_FRIEND{.id = id});
+    VQUi::CUiHelper::EnableMenuItem(menu, tag::kApply, false);
+}
+
 }  // namespace
 
 int CSceneSocialAdd::Enter(const EnterData& data) {
@@ -68,7 +74,8 @@ int CSceneSocialAdd::OnRecvFindFriendR(const MSG_FIND_FRIEND_R& msg) {
         row->setPosition({0, y});
         SetLabelString(row, tag::kName, player.name);
         SetLabelNumber(row, tag::kLevel, player.level);
-        InitMenuItemEx(Child(row, tag::kMenu), tag::kApply, [id = player.id] { SendData(MSG_ADD_FRIEND{.id = id}); });
+        Node* menu = Child(row, tag::kMenu);
+        InitMenuItemEx(menu, tag::kApply, [menu, id = player.id] { Apply(menu, id); });
         column->addChild(row);
     }
     results_->container()->removeAllChildren();

@@ -2,7 +2,6 @@
 
 #include "data/data_manager.h"
 #include "data/item_tables.h"
-#include "data/travel_tables.h"
 #include "ui/reward_slot.h"
 #include "ui/views/page_view.h"
 
@@ -55,9 +54,7 @@ int CSceneTravel::Enter(const EnterData& data) {
 
     log_.clear();
     table_ = VQUi::PlaceTable<VQUi::CVQTableViewEx>(root_, tag::kLog, this);
-    walk_.Enter(root_, {.on_move = [this] { OnClickedMove(); },
-                        .on_ten_moves = [this] { OnClickedTenMoves(); },
-                        .on_gains = [this](const RewardList& gains) { AddToLog(gains); }});
+    walk_.Enter(root_, {.on_gains = [this](const RewardList& gains) { AddToLog(gains); }});
     return 1;
 }
 
@@ -68,21 +65,6 @@ int CSceneTravel::Leave() {
 
 int CSceneTravel::OnGameData(VQMSG::Frame frame) {
     return walk_.Take(frame) ? 1 : CSceneMainBase::OnGameData(frame);
-}
-
-void CSceneTravel::OnClickedMove() {
-    const std::string name = GetLString(Text::kTravelOnce);
-    if (TravelWalk::HasSilverMove()) {
-        if (!LessMoneyBuyGoods(TravelWalk::Settings().silver_price, 0, name))
-            walk_.Start(TravelWalk::Trip::kOneForSilver);
-    } else if (!LessGoldBuyGoods(TravelWalk::Settings().gold_price, 1, name)) {
-        walk_.Start(TravelWalk::Trip::kOneForGold);
-    }
-}
-
-void CSceneTravel::OnClickedTenMoves() {
-    if (!LessGoldBuyGoods(TravelWalk::TenMovesPrice(), 1, GetLString(Text::kTravelTenTimes)))
-        walk_.Start(TravelWalk::Trip::kTenForGold);
 }
 
 void CSceneTravel::AddToLog(const RewardList& gains) {

@@ -23,8 +23,6 @@ public:
     size_t numberOfCellsInTableView(VQUi::CVQTableView& table) override;
 
 private:
-    void OnClickedMove();
-    void OnClickedTenMoves();
     void AddToLog(const RewardList& gains);
 
     TravelWalk walk_{*this};

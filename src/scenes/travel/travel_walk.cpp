@@ -58,27 +58,27 @@ RewardList GainsOfPlace(const MSG_GET_DATA_R& gain) {
     return rewards;
 }
 
-}  // namespace
-
-const VQData::TravelSettings& TravelWalk::Settings() {
-    return GetData().travel->GetData();
+const VQData::TravelSettings& Settings() {
+    return CVQPublic::GetData().travel->GetData();
 }
 
-bool TravelWalk::HasSilverMove() {
-    return GetUserInfo().travels_today < Settings().silver_moves_per_day;
+bool HasSilverMove() {
+    return CVQPublic::GetUserInfo().travels_today < Settings().silver_moves_per_day;
 }
 
-int TravelWalk::TenMovesPrice() {
+int TenMovesPrice() {
     return VQData::Saturate(int64_t{kLongRun} * Settings().gold_price);
 }
+
+}  // namespace
 
 void TravelWalk::Enter(engine::Node* board, Hooks hooks, engine::Node* box_parent) {
     board_ = board;
     box_parent_ = box_parent ? box_parent : board;
     hooks_ = std::move(hooks);
 
-    InitMenuItemEx(Menu(), tag::kMove, hooks_.on_move);
-    InitMenuItemEx(Menu(), tag::kTenMoves, hooks_.on_ten_moves);
+    InitMenuItemEx(Menu(), tag::kMove, [this] { OnClickedMove(); });
+    InitMenuItemEx(Menu(), tag::kTenMoves, [this] { OnClickedTenMoves(); });
     InitMenuItemEx(Menu(), tag::kHelp, [this] { screen_.MessageBox(Text::kTravelHelp); });
     for (int button = tag::kToken; button <= tag::kLastPlaceButton; ++button) {
         InitMenuItemEx(Menu(), button, [this] { ShowPlace(); });
@@ -99,9 +99,23 @@ void TravelWalk::Leave() {
     hooks_ = {};
 }
 
+void TravelWalk::OnClickedMove() {
+    const std::string name = GetLString(Text::kTravelOnce);
+    if (HasSilverMove()) {
+        if (!screen_.LessMoneyBuyGoods(Settings().silver_price, 0, name)) Start(Trip::kOneForSilver);
+    } else if (!screen_.LessGoldBuyGoods(Settings().gold_price, 1, name)) {
+        Start(Trip::kOneForGold);
+    }
+}
+
+void TravelWalk::OnClickedTenMoves() {
+    if (!screen_.LessGoldBuyGoods(TenMovesPrice(), 1, GetLString(Text::kTravelTenTimes))) Start(Trip::kTenForGold);
+}
+
 void TravelWalk::Start(Trip trip) {
     if (running_) return;
     SetRunning(true);
+    if (hooks_.on_start) hooks_.on_start();
     moves_to_send_ = trip == Trip::kTenForGold ? kLongRun - 1 : 0;
     if (trip == Trip::kOneForSilver) {
         CSceneBase::SendData(MSG_TRAVEL_MONEY{});
@@ -119,6 +133,9 @@ bool TravelWalk::Take(Frame frame) {
         OnResult(gold_reply->result);
     } else if (const auto gain = frame.As<MSG_GET_DATA_R>(); gain && gain->kind == GainKind::kTravel) {
         if (board_) gains_ahead_.push_back(GainsOfPlace(*gain));
+    } else if (const auto record = frame.As<MSG_USERINFO_R>()) {
+        screen_.OnRecvDBInfoR(*record);
+        ShowFares();
     } else {
         return false;
     }

@@ -2,8 +2,7 @@
 // that the server names, and the gains that wait for the token. It drives any layout with a <travel-board>. A screen
 // keeps one as a member and calls it from its own operations:
 //
-//     Enter        walk_.Enter(root_, {.on_move = ..., .on_ten_moves = ..., .on_gains = ...});
-//     a button     if (!LessGoldBuyGoods(...)) walk_.Start(TravelWalk::Trip::kTenForGold);
+//     Enter        walk_.Enter(root_, {.on_gains = ...});
 //     OnGameData   if (walk_.Take(frame)) return 1;
 //     Leave        walk_.Leave();
 #pragma once
@@ -16,9 +15,6 @@
 #include "state/reward_or_drop.h"
 #include "ui/ui_helper.h"
 
-namespace VQData {
-struct TravelSettings;
-}
 namespace VQMSG {
 struct MSG_TRAVEL_UPDATE_R;
 }
@@ -29,18 +25,12 @@ class CSceneBase;
 
 class TravelWalk : VQUi::CUiHelper, CVQPublic {
 public:
-    enum class Trip { kOneForSilver, kOneForGold, kTenForGold };
     // Each may be left empty.
     struct Hooks {
-        engine::Handler on_move;  // The two buttons: check the fare, then `Start`.
-        engine::Handler on_ten_moves;
+        engine::Handler on_start;                         // The player can afford the run, and it begins.
         std::function<void(const RewardList&)> on_gains;  // The token has reached a place that gave these.
         engine::Handler on_end;                           // The run is over, or was refused.
     };
-
-    static const VQData::TravelSettings& Settings();
-    static bool HasSilverMove();
-    static int TenMovesPrice();
 
     explicit TravelWalk(CSceneBase& screen) : screen_(screen) {}
 
@@ -50,13 +40,18 @@ public:
     // Sends at once the moves that the run still owes.
     void Leave();
 
-    // Sends the first move and disables the two buttons until the run ends.
-    void Start(Trip trip);
     bool IsRunning() const { return running_; }
-    // Handles the frame if it is a move's reply, place or gains, and says whether it did. It needs no board.
+    // Handles the frame if it is a move's reply, place or gains, or the player record with a new day's fares, and says
+    // whether it did. It needs no board.
     bool Take(VQMSG::Frame frame);
 
 private:
+    enum class Trip { kOneForSilver, kOneForGold, kTenForGold };
+
+    void OnClickedMove();
+    void OnClickedTenMoves();
+    // Sends the first move and disables the two buttons until the run ends.
+    void Start(Trip trip);
     void OnPlace(const VQMSG::MSG_TRAVEL_UPDATE_R& msg);
     void OnResult(int result);
     void HandleMsg();
