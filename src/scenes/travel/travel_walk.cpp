@@ -128,9 +128,9 @@ bool TravelWalk::Take(Frame frame) {
     if (const auto place = frame.As<MSG_TRAVEL_UPDATE_R>()) {
         OnPlace(*place);
     } else if (const auto silver_reply = frame.As<MSG_TRAVEL_MONEY_R>()) {
-        OnResult(silver_reply->result);
+        OnRecvTravelMoneyR(*silver_reply);
     } else if (const auto gold_reply = frame.As<MSG_TRAVEL_GOLD_R>()) {
-        OnResult(gold_reply->result);
+        OnRecvTravelGoldR(*gold_reply);
     } else if (const auto gain = frame.As<MSG_GET_DATA_R>(); gain && gain->kind == GainKind::kTravel) {
         if (board_) gains_ahead_.push_back(GainsOfPlace(*gain));
     } else if (const auto record = frame.As<MSG_USERINFO_R>()) {
@@ -150,8 +150,16 @@ void TravelWalk::OnPlace(const MSG_TRAVEL_UPDATE_R& msg) {
     if (!moving_) HandleMsg();
 }
 
-void TravelWalk::OnResult(int result) {
-    if (result == kSuccess || !running_) return;
+void TravelWalk::OnRecvTravelMoneyR(const MSG_TRAVEL_MONEY_R& msg) {
+    if (msg.result != kSuccess) OnRefused();
+}
+
+void TravelWalk::OnRecvTravelGoldR(const MSG_TRAVEL_GOLD_R& msg) {
+    if (msg.result != kSuccess) OnRefused();
+}
+
+void TravelWalk::OnRefused() {
+    if (!running_) return;
     moves_to_send_ = 0;
     if (!moving_) EndRun();
 }

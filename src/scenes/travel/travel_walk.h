@@ -16,8 +16,10 @@
 #include "ui/ui_helper.h"
 
 namespace VQMSG {
+struct MSG_TRAVEL_GOLD_R;
+struct MSG_TRAVEL_MONEY_R;
 struct MSG_TRAVEL_UPDATE_R;
-}
+}  // namespace VQMSG
 
 namespace VQScene {
 
@@ -53,7 +55,9 @@ private:
     // Sends the first move and disables the two buttons until the run ends.
     void Start(Trip trip);
     void OnPlace(const VQMSG::MSG_TRAVEL_UPDATE_R& msg);
-    void OnResult(int result);
+    void OnRecvTravelMoneyR(const VQMSG::MSG_TRAVEL_MONEY_R& msg);
+    void OnRecvTravelGoldR(const VQMSG::MSG_TRAVEL_GOLD_R& msg);
+    void OnRefused();
     void HandleMsg();
     void RunTo(int target);
     void OnSpriteMoveFinish();
