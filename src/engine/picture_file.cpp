@@ -86,18 +86,17 @@ std::optional<PixelSize> measurePicture(std::string_view bytes) {
     return size;
 }
 
-std::vector<uint32_t> decodePicture(std::string_view bytes, PixelSize size) {
-    std::vector<uint32_t> pixels(size.width * size.height);
-    const Surface surface = load(bytes);
-    if (!surface || PixelSize{surface->w, surface->h} != size) return pixels;
+Pixels decodePicture(std::string_view bytes, PixelSize size) {
+    const size_t count = size.width * size.height;
+    Surface surface = load(bytes);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || PixelSize{surface->w, surface->h} != size) return std::make_shared<uint32_t[]>(count);
 
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32, size.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32),
-                         SDL_FreeSurface);
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr);
-    multiplyAlphaIn(pixels);
-    return pixels;
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    multiplyAlphaIn({pixels, count});
+    return {std::shared_ptr<SDL_Surface>(std::move(surface)), pixels};
 }
 
 }  // namespace engine

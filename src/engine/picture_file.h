@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -18,7 +18,10 @@ struct PixelSize {
 // Nothing for what is no picture, is cut off or damaged, or is too large for a texture.
 std::optional<PixelSize> measurePicture(std::string_view bytes);
 
-// As a texture takes them. A picture that does not decode to `size` after all comes out clear.
-std::vector<uint32_t> decodePicture(std::string_view bytes, PixelSize size);
+// As a texture takes them.
+using Pixels = std::shared_ptr<const uint32_t[]>;
+
+// A picture that does not decode to `size` after all comes out clear.
+Pixels decodePicture(std::string_view bytes, PixelSize size);
 
 }  // namespace engine

@@ -19,7 +19,7 @@ void upload(PixelSize size, const uint32_t* pixels) {
 
 struct Texture::Decoding {
     PixelSize size;
-    std::future<std::vector<uint32_t>> pixels;
+    std::future<Pixels> pixels;
 };
 
 Texture* Texture::fromPicture(std::string bytes) {
@@ -63,7 +63,7 @@ void Texture::update(int x, int y, int width, int height, const uint32_t* pixels
 unsigned Texture::handle() const {
     if (const std::unique_ptr<Decoding> decoding = std::move(decoding_)) {
         glBindTexture(GL_TEXTURE_2D, handle_);
-        upload(decoding->size, decoding->pixels.get().data());
+        upload(decoding->size, decoding->pixels.get().get());
     }
     return handle_;
 }
