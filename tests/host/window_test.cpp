@@ -81,8 +81,10 @@ TEST_F(DesktopTest, AClickInALetterboxedWindowLogsInToTheHub) {
     // Opened in the tall shape, which chooses the design, and then made wide.
     Command game(fmt::format("{} '{}' --home '{}' --size 320x{} --login-address {} --update-url {}", on_display,
                              kProgram, Home().string(), kHeight, OwnLoopbackAddress(), Servers().UpdateUrl()));
+    // Bounded by time, not by tries: a sanitized start on a busy machine can take half a minute.
     const auto keep_doing = [&](const std::string& gesture, const auto& done) {
-        for (int attempt = 0; attempt < 200 && !done(); ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline && !done()) {
             Command(fmt::format("{} xdotool search --name Inkblade {} sleep 0.3", on_display, gesture)).Wait();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
