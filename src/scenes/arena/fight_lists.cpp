@@ -5,6 +5,7 @@
 #include "core/game_app.h"
 #include "data/arena_tables.h"
 #include "data/data_manager.h"
+#include "lib/log.h"
 #include "scenes/arena/gift_box.h"
 #include "scenes/core/gain_rewards.h"
 #include "state/back_vip.h"
@@ -136,7 +137,9 @@ void CSceneAthleticsJhpwPwsFight::UpdateFightListR() {
 void CSceneAthleticsJhpwPwsFight::OnClickedBtnFight(int index) {
     if (GetPvpFreeNum() < 1) {
         MessageBox(list_.no_fight_left);
-    } else if (index < std::ssize(Shown())) {
+    } else if (index < 0 || index >= std::ssize(Shown())) {
+        VQLib::LogProblem("Button UserData large than NUM_PKLIST  NULL!!!");
+    } else {
         fight_.ShowCloseDoor();
         SendData(MSG_FIGHT_PVP{.target_id = Shown()[index].id});
     }

@@ -43,7 +43,7 @@ bool CSceneStart7DaysActivity::GetGameData(Frame frame) {
 void CSceneStart7DaysActivity::OnClaimed(const MSG_S2C_REP_GET_NEW_SERVER_LOGIN_REWARD& msg) {
     if (msg.result != kSuccess) return;
     if (msg.day < 1 || msg.day > kDays) {
-        G_LOGERROR("------CSceneStart7DaysActivity----- p->nRewardIndex must 0~6!!");
+        VQLib::LogProblem("------CSceneStart7DaysActivity----- p->nRewardIndex must 0~6!!");
         return;
     }
     GetUserInfo().seven_days[msg.day - 1] = GiftState::kClaimed;
