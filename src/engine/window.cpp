@@ -1,5 +1,6 @@
 #include "engine/window.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>

@@ -19,7 +19,7 @@ void OnMainThread(std::function<void(CVQShareSDK&)> effect) {
 
 }  // namespace
 
-void ThreadLogin(bool success, int platform, std::optional<std::string> account_name) {
+void ThreadLogin(bool success, int platform, const std::optional<std::string>& account_name) {
     VQLib::Log("ThreadLogin({},{})", int{success}, platform);
     OnMainThread([=](CVQShareSDK& sdk) {
         if (!success || !account_name) return sdk.OnFailed();

@@ -6,7 +6,7 @@
 #include <string>
 
 // The end of a social login; the account's name is absent when it could not be read.
-void ThreadLogin(bool success, int platform, std::optional<std::string> account_name);
+void ThreadLogin(bool success, int platform, const std::optional<std::string>& account_name);
 
 void Cpp_Java_com_plexa_zvgamesdk_ZVPlatform_OnZVLoginCallBack(std::string session);
 void Cpp_Java_com_plexa_zvgamesdk_ZVPlatform_ZVPlatform_OnZVPayCallBack(std::string order_id, float amount);

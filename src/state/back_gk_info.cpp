@@ -1,5 +1,7 @@
 #include "state/back_gk_info.h"
 
+#include <ranges>
+
 #include "data/data_manager.h"
 #include "data/saturate.h"
 #include "data/stage_tables.h"

@@ -1,5 +1,7 @@
 #include "state/back_mail.h"
 
+#include <ranges>
+
 #include "data/data_manager.h"
 #include "data/item_tables.h"
 

@@ -1,5 +1,7 @@
 #include "state/sort_filter.h"
 
+#include <ranges>
+
 #include "data/data_manager.h"
 #include "data/formula.h"
 #include "state/back_book.h"

@@ -14,7 +14,7 @@ void CAttachAnimBase::OnClose() {
     if (on_close_) on_close_(owner_, id_, param_);
 }
 
-void CAttachAnim::Add(std::shared_ptr<CAttachAnimBase> animation) {
+void CAttachAnim::Add(const std::shared_ptr<CAttachAnimBase>& animation) {
     if (animation) animations_[animation->GetId()] = animation;
 }
 

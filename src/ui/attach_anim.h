@@ -41,7 +41,7 @@ public:
     virtual ~CAttachAnim() = default;
 
     // It takes the place of an animation with the same id.
-    void Add(std::shared_ptr<CAttachAnimBase> animation);
+    void Add(const std::shared_ptr<CAttachAnimBase>& animation);
     CAttachAnimBase* GetData(int id) const;
     // In ascending order of id. An animation may add others, or clear the map, while it is updated.
     void Update();

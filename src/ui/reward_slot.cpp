@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/text_id.h"
 #include "core/vq_public.h"
 #include "data/book_tables.h"

@@ -79,7 +79,7 @@ CSceneFight_Fighter_View::Scroll CSceneFight_Fighter_View::ActionMoveInView(int 
 ActionPtr CSceneFight_Fighter_View::ActionBeginAttack(const Blow& blow) {
     Node* face = Face(GetCardInFight(blow.index));
     if (!face) return nullptr;
-    const ActionPtr pulse = act::on(
+    ActionPtr pulse = act::on(
         face, act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, kFightScale)}));
     // A weapon's lunge passes over its target; a skill's effect on the target lies over the caster.
     SetFightZOrder(blow.book_id > 0 ? kBehindZOrder : kInFrontZOrder);

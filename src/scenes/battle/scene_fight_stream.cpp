@@ -225,7 +225,7 @@ ActionPtr CSceneFight::FlushPending(Side& side) {
     Indices repelled = std::exchange(side.fight_to_idle, {});
     Indices all = dead;
     all.insert(all.end(), repelled.begin(), repelled.end());
-    const ActionPtr slide = view.ActionRemoveFight(all);
+    ActionPtr slide = view.ActionRemoveFight(all);
 
     side.fighter->AddFightToDie(dead);
     // Both lists count the places as they were before the dead left.
@@ -245,7 +245,7 @@ ActionPtr CSceneFight::OnFightAddIdleReadyR(const MSG_FIGHT_ADD_IDLE_READY_R& ms
 ActionPtr CSceneFight::OnFightAddReadyFightR(const MSG_FIGHT_ADD_READY_FIGHT_R& msg) {
     CSceneFight_Fighter* fighter = GetFighter(msg.side);
     if (!fighter || !fighter->GetReadyMem(msg.ready_index)) return nullptr;
-    const ActionPtr slide = fighter->GetView()->ActionRemoveReady({msg.ready_index});
+    ActionPtr slide = fighter->GetView()->ActionRemoveReady({msg.ready_index});
     fighter->AddReadyToFight(msg.ready_index);
     return slide;
 }

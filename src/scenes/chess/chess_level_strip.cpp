@@ -27,7 +27,7 @@ bool ChessLevelStrip::IsUnlocked(int level_id) {
     return int64_t{CVQPublic::GetUserInfo().chess_progress} + 1 >= level_id;
 }
 
-void ChessLevelStrip::Init(engine::ScrollView* view, std::function<void(int)> on_pick) {
+void ChessLevelStrip::Init(engine::ScrollView* view, const std::function<void(int)>& on_pick) {
     *this = {};
     item_width_ = GetLYOISize(kItemLayout).width;
     if (!view || item_width_ < 1) return;

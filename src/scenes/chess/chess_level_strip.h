@@ -11,7 +11,7 @@ public:
     static bool IsUnlocked(int level_id);
 
     // Fills the view, and scrolls to the level that the player has come to. `on_pick` gets the id of a tapped level.
-    void Init(engine::ScrollView* view, std::function<void(int)> on_pick);
+    void Init(engine::ScrollView* view, const std::function<void(int)>& on_pick);
     // Every frame.
     void Update(int selected_level_id);
     void SetTouchEnabled(bool enabled);

@@ -1,5 +1,7 @@
 #include "scenes/events/day_row.h"
 
+#include <fmt/format.h>
+
 #include "core/text_id.h"
 #include "core/vq_public.h"
 #include "engine/director.h"

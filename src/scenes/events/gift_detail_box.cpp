@@ -1,5 +1,7 @@
 #include "scenes/events/gift_detail_box.h"
 
+#include <ranges>
+
 #include "core/text_id.h"
 #include "data/activity_tables.h"
 #include "data/data_manager.h"

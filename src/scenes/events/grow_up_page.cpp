@@ -52,7 +52,7 @@ std::string ConditionOf(const GrowUpRow& gift) {
 }
 
 std::string StatusOf(const GrowUpRow& gift, bool claimable) {
-    const std::string claim = CVQPublic::GetLString(Text::kGiftClaim);
+    std::string claim = CVQPublic::GetLString(Text::kGiftClaim);
     if (claimable) return claim;
     return CVQPublic::GetLString(Gifts().IsHadGetReward(gift.id) ? Text::kGiftTakenPrefix : Text::kGiftNotYetPrefix) +
            claim;

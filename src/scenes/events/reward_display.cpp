@@ -1,5 +1,7 @@
 #include "scenes/events/reward_display.h"
 
+#include <fmt/format.h>
+
 #include "ui/reward_slot.h"
 #include "ui/ui_helper.h"
 

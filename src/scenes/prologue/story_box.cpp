@@ -51,7 +51,7 @@ void StoryBox::Finish() {
     if (!std::exchange(finished_, true)) CloseAndReport(VQBox::BoxCode::kClosed);
 }
 
-void StoryBox::PlayTimeline(std::string_view name, engine::Handler on_end) {
+void StoryBox::PlayTimeline(std::string_view name, const engine::Handler& on_end) {
     Root()->timelines()->onCompleted(on_end);
     if (!Root()->timelines()->play(name)) on_end();
 }
@@ -102,7 +102,7 @@ void StoryBox::PlayEffectOn(Tags holders, int effect, engine::Handler on_end) {
     runAction(act::sequence({all ? all : act::wait(kUsualEffectSeconds), act::call(std::move(on_end))}));
 }
 
-void StoryBox::ShowInkStormCutIn(int caster, engine::Handler on_end) {
+void StoryBox::ShowInkStormCutIn(int caster, const engine::Handler& on_end) {
     SetScale(caster, kCasterScale);
     auto* cut_in = CVQBoxGetSkillAnim::Create(kInkStormBook, kVillainPicture, on_end);
     if (!VQBox::Open(cut_in, Root(), nullptr, kEffectZOrder)) on_end();

@@ -32,7 +32,7 @@ protected:
     void OnBoxData(CVQBox& box, VQBox::BoxCode code, const VQBox::BoxData& data) override;
 
     void Finish();
-    void PlayTimeline(std::string_view name, engine::Handler on_end);
+    void PlayTimeline(std::string_view name, const engine::Handler& on_end);
     void OnCreateGuideChat(int chat_id);
     // Binds an item of the layout's menu, and lets the menu take touches.
     engine::MenuItem* BindItem(int tag, engine::Handler handler);
@@ -47,7 +47,7 @@ protected:
     // `on_end` comes even when the effect's sheet is missing.
     void PlayEffectOn(Tags holders, int effect, engine::Handler on_end);
     // The villain's cut-in, during which his card swells.
-    void ShowInkStormCutIn(int caster, engine::Handler on_end);
+    void ShowInkStormCutIn(int caster, const engine::Handler& on_end);
     void SetScale(int node, float scale);
 
     // A hand that sways at `point`, with a blinking tip under it. There is one at a time.

@@ -1,5 +1,7 @@
 #include "scenes/pve/scene_chapter.h"
 
+#include <ranges>
+
 #include "data/data_manager.h"
 #include "data/module_table.h"
 #include "data/saturate.h"

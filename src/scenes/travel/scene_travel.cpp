@@ -1,5 +1,7 @@
 #include "scenes/travel/scene_travel.h"
 
+#include <ranges>
+
 #include "data/data_manager.h"
 #include "data/item_tables.h"
 #include "ui/reward_slot.h"

@@ -8,7 +8,6 @@
 
 namespace VQBox {
 
-using engine::Node;
 using VQBack::BookFilter;
 using VQBack::OwnedBook;
 using Ids = SelectionBox::Ids;

@@ -1,6 +1,8 @@
 // Break-through: a card takes in a copy of itself, which raises its level cap and its growth.
 #pragma once
 
+#include <set>
+
 #include "scenes/cards/develop/scene_develop_base.h"
 
 namespace VQData {

@@ -112,7 +112,7 @@ engine::TableCell* CSceneTeamEditNew::CPageViewDataSource::tableCellAtIndex(VQUi
 
 void CSceneTeamEditNew::CPageViewDataSource::InitPage(Node* page, const engine::TableCell& cell) {
     // A page that is still gliding into view takes no presses: they would act on the one selected before.
-    const auto when_selected = [this, &cell](engine::Handler press) {
+    const auto when_selected = [this, &cell](const engine::Handler& press) {
         return [this, &cell, press] {
             if (cell.index() == editor_.selected_) press();
         };
