@@ -1,5 +1,6 @@
 // The desktop program itself, in a real window on a virtual display, played with real mouse clicks.
 #include <csignal>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -7,8 +8,10 @@
 #include <sys/wait.h>
 
 #include "engine/director.h"
+#include "lib/files.h"
 #include "loopback_address.h"
 #include "support/game_test.h"
+#include "temp_folder.h"
 
 namespace test {
 namespace {
@@ -60,6 +63,36 @@ TEST_F(DesktopTest, WhatGoesWrongEndsWithOneLineOfAdvice) {
         EXPECT_EQ(game.ReadLine(), "");
         EXPECT_NE(game.Wait(), 0);
     }
+}
+
+// The program takes its content from beside the folder of its build, so a link to it in another tree plays that tree's.
+TEST(Desktop, ATableThatLoadsNeitherFromHomeNorFromThePackageIsNamedAndEndsTheProgram) {
+    namespace fs = std::filesystem;
+    const TempFolder tree;
+    fs::create_directories(tree / "build/bin");
+    std::error_code elsewhere;
+    fs::create_hard_link(kProgram, tree / "build/bin/inkblade", elsewhere);
+    if (elsewhere) fs::copy_file(kProgram, tree / "build/bin/inkblade");
+    const fs::path package = VQLib::ContentFolder() / "package";
+    for (const fs::path& below : {fs::path(), fs::path("data"), fs::path("data/config")}) {
+        fs::create_directories(tree / "content/package" / below);
+        for (const auto& entry : fs::directory_iterator(package / below)) {
+            const fs::path name = below / entry.path().filename();
+            if (name != "data" && name != "data/config" && name != "data/config/cards.csv") {
+                fs::create_symlink(entry.path(), tree / "content/package" / name);
+            }
+        }
+    }
+    std::ofstream(tree / "content/package/data/config/cards.csv") << "cut off";
+    fs::create_directories(tree / "home/data/config");
+    std::ofstream(tree / "home/data/config/cards.csv") << "cut off too";
+
+    Command game(
+        fmt::format("timeout 60 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}' --home '{}' --login-address "
+                    "127.0.0.1 --update-url http://127.0.0.1:1/",
+                    (tree / "build/bin/inkblade").string(), (tree / "home").string()));
+    EXPECT_THAT(game.ReadLine(), HasSubstr("the table cards.csv does not load"));
+    EXPECT_NE(game.Wait(), 0);
 }
 
 TEST_F(DesktopTest, AClickInALetterboxedWindowLogsInToTheHub) {
