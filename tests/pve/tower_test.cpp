@@ -71,6 +71,32 @@ TEST_F(TowerTest, ARefusedFightOpensTheDoorAgain) {
     EXPECT_TRUE(Shows("卷二"));
 }
 
+TEST_F(TowerTest, RepliesThatStillWaitReachTheModelOnLeaving) {
+    LoginAt(kFirstTowerStage);
+    EnterFirstRun();
+    TapInRow("第一层", kFight);
+    WaitUntil([&] { return FightBox() != nullptr; });
+    Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .floor = 7, .open = 1}});
+    ASSERT_EQ(Record().floor, 0);
+
+    EnterSceneMain();
+    EXPECT_EQ(Record().floor, 7);
+}
+
+// Keys count from 1: the sixth slot is the last of the first page.
+TEST_F(TowerTest, LeadsBackToThePageOfItsSlot) {
+    LoginAt(kFirstTowerStage);
+    for (const auto& [key, title] : {std::pair{6, "卷一"}, {12, "卷二"}, {13, "卷三"}}) {
+        EnterScenePveTower(key, 1);
+        Tap({100, 1004}, ScreenRoot());
+        const auto in_view = [](engine::Node* names) { return names->worldBox().contains({320, 500}); };
+        const std::vector<engine::Node*> pages = FindAll({630});
+        const auto page = std::ranges::find_if(pages, in_view);
+        ASSERT_NE(page, pages.end());
+        EXPECT_TRUE(FindText(title, (*page)->parent())) << key;
+    }
+}
+
 TEST_F(TowerTest, TheSweepRowAsksForVipAndGoesWithTheFirstFloor) {
     LoginAt(kFirstTowerStage);
     Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .cleared = 1, .open = 1}});

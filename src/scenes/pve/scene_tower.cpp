@@ -67,8 +67,9 @@ int CScenePveTower::Leave() {
     return 1;
 }
 
+// Keys count from 1, so the sixth slot is on the first page.
 int CScenePveTower::MapPage() const {
-    return tower_.map_key / VQData::kSlotsPerPage;
+    return std::max(0, tower_.map_key - 1) / VQData::kSlotsPerPage;
 }
 
 TowerInfo CScenePveTower::Record() const {
