@@ -76,7 +76,7 @@ void ChessBoardView::Show(const ChessBoard& board, const std::optional<ChessSele
         const bool empty = board.IsEmpty(cell);
         const bool selected = selection && selection->piece == cell;
         const bool unreachable = selection && Holds(selection->unreachable, cell);
-        const bool has_cursor = selection && selection->hovered && (selected || selection->hovered == cell);
+        const bool has_cursor = selection && (selected || selection->hovered == cell);
 
         const int piece = tag::kFirstPiece + static_cast<int>(board.At(cell));
         ShowOneOf(ui.piece, tag::kFirstPiece, empty || Holds(waiting, cell) ? kNoChild : piece);
