@@ -200,12 +200,18 @@ void Player::AddHeroExp(std::int64_t exp) {
 
 // --- Belongings ---
 
+// The hero counts as the card whose id is the role's, so nothing the role owns may take that id.
+int Player::NewId() {
+    if (++role_.last_id == Id()) ++role_.last_id;
+    return role_.last_id;
+}
+
 void Player::AddCards(std::span<const int> template_ids) {
     if (template_ids.empty()) return;
     std::vector<_CARD> added;
     for (const int template_id : template_ids) {
         const VQData::CardRow& row = *Tables().cards->GetData(template_id);
-        _CARD card{.id = ++role_.last_id, .template_id = template_id, .level = row.start_level};
+        _CARD card{.id = NewId(), .template_id = template_id, .level = row.start_level};
         for (size_t slot = 0; slot < card.skill_levels.size(); ++slot) {
             const VQData::BookRow* book = Tables().books->GetData(row.skills[slot].book_id);
             if (book) card.skill_levels[slot] = book->start_level;
@@ -221,9 +227,8 @@ void Player::AddBooks(std::span<const int> template_ids) {
     if (template_ids.empty()) return;
     std::vector<_BOOK> added;
     for (const int template_id : template_ids) {
-        const _BOOK book{.id = ++role_.last_id,
-                         .template_id = template_id,
-                         .level = Tables().books->GetData(template_id)->start_level};
+        const _BOOK book{
+            .id = NewId(), .template_id = template_id, .level = Tables().books->GetData(template_id)->start_level};
         added.push_back(role_.books[book.id] = book);
     }
     SendList<MSG_BOOK_ADD_R>(added);
@@ -272,7 +277,7 @@ void Player::RemoveBook(int id) {
 void Player::SendMail(std::string_view sender, std::string_view title, std::string_view body,
                       std::span<const int> gift_ids) {
     Mail mail{.owner_id = Id(),
-              .id = ++role_.last_id,
+              .id = NewId(),
               .title = title,
               .body = body,
               .sender = sender,
@@ -284,7 +289,7 @@ void Player::SendMail(std::string_view sender, std::string_view title, std::stri
 }
 
 void Player::OfferReward(RewardType type, int reward_id, int amount) {
-    const GameReward reward{.key = ++role_.last_id, .reward_id = reward_id, .amount = amount, .type = type};
+    const GameReward reward{.key = NewId(), .reward_id = reward_id, .amount = amount, .type = type};
     Send(MSG_S2C_REWARD{.reward = role_.rewards[reward.key] = reward});
 }
 

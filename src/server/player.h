@@ -99,6 +99,7 @@ private:
     friend class World;
 
     void SendBelongings() const;
+    int NewId();
     int MaxStamina() const;
     bool HasCaughtUp() const;
     // Begins a new day and regrows stamina, as far as the clock has come.

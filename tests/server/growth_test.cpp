@@ -95,6 +95,16 @@ TEST_F(GrowthRulesTest, TakesOnlySpareCards) {
     ExpectRefused<MSG_HERO_FACTOR_R>("at the cap", MSG_HERO_FACTOR{.materials = {a}});
 }
 
+// The hero's training names the hero by the role's id.
+TEST_F(GrowthRulesTest, NoCardTakesTheIdOfItsOwner) {
+    Edit(client_, [](server::Player& player) {
+        player.GetRole().last_id = player.Id() - 1;
+        player.Grant({.cards = {kOneStarCard}});
+        EXPECT_EQ(player.FindCard(player.Id()), nullptr);
+        EXPECT_NE(player.FindCard(player.Id() + 1), nullptr);
+    });
+}
+
 TEST_F(GrowthRulesTest, FeedsOnlyABookThatCanGrow) {
     MakeRich();
     const std::vector<int> ids = Give({.cards = {kOneStarCard}, .books = {kBook, kBook, kBook, kStudyNotes}});
