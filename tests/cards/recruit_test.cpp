@@ -1,5 +1,7 @@
 #include "cards/roster.h"
 #include "core/guide_task.h"
+#include "data/data_manager.h"
+#include "data/level_tables.h"
 #include "state/back_card.h"
 #include "ui/boxes/loading_box.h"
 #include "ui/boxes/obtained_boxes.h"
@@ -89,6 +91,18 @@ TEST_F(RecruitTest, DrawsTenAndClaimsTheGaugesRewards) {
     EXPECT_EQ(GetBackCard().GetMapData().size(), 3 + 10 + 2);
     EXPECT_FALSE(ClaimButton()->isEnabled());
     ExpectMirrorMatchesServer();
+}
+
+TEST_F(RecruitTest, ALevelThatNeedsNoPointsIsFull) {
+    Login([](server::Player& role) {
+        role.Info().recruit_level = 1;
+        role.Info().recruit_points = 0;
+    });
+    const_cast<VQData::RecruitGaugeRow*>(GetData().recruit_gauge->GetData(1))->points = 0;
+    EnterLodge();
+    EXPECT_FLOAT_EQ(Segment(1)->scaleX(), 1);
+    EXPECT_FLOAT_EQ(Segment(2)->scaleX(), 0);
+    EXPECT_FLOAT_EQ(ScreenRoot()->childByTag(tag::kMarker)->position().x, Segment(1)->boundingBox().right());
 }
 
 TEST_F(RecruitTest, OffersGoldWhenItIsShort) {
