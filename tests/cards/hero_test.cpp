@@ -99,6 +99,19 @@ TEST_F(HeroTest, ChangesAndTakesOffAWornBook) {
     ExpectMirrorMatchesServer();
 }
 
+TEST_F(HeroTest, ASlotWhoseBookIsGoneCountsAsEmpty) {
+    OpenHero([](server::Player& role) {
+        Adept(1)(role);
+        role.Info().hero_books[0] = FirstOf(role.GetRole().books, kFineBook);
+    });
+    Receive(MSG_BOOK_DEL_R{.id = GetUserInfo().hero_books[0]});
+    EnterSceneHero(VQScene::enter::Hero::kFromHub);
+    EXPECT_THAT(ShownTexts(Slot(0)), testing::ElementsAre("未装备"));
+    TapSlot(0);
+    EXPECT_TRUE(TopBox<VQBox::CVQBoxSelBook>());
+    EXPECT_FALSE(TopBox<VQBox::CVQBoxBookInfo>());
+}
+
 TEST_F(HeroTest, TrainingEndsAtTheLevelCap) {
     OpenHero({});
     GetUserInfo().hero_level = GetHeroLevelMax();

@@ -115,6 +115,17 @@ TEST_F(TeamTest, AFullLineUpOpensOnTheHeroAndCountsFatesButNotTheHero) {
     EXPECT_EQ(Screen(), ES_TEAM_EDIT_NEW);
 }
 
+TEST_F(TeamTest, ASlotWhoseCardIsGoneCountsAsEmpty) {
+    Open([](server::Player& role) { Field(role, {kCompanion, kJunior}); });
+    Receive(MSG_CARD_DEL_R{.id = GetTeamMemId(0)});
+    TapIcon(1);
+    EXPECT_EQ(Pages().getCurPageIndex(), 1);
+    EXPECT_TRUE(Offers(kUp) && !Offers(kDown) && !Offers(kTrain) && !Offers(kChange));
+    Tap({101, 1000}, Page());
+    EXPECT_TRUE(TopBox<VQBox::CVQBoxSelCard>());
+    EXPECT_EQ(Screen(), ES_TEAM_EDIT_NEW);
+}
+
 TEST_F(TeamTest, DraggingSelectsAPageWhoseCardCanBeStudiedAndTrained) {
     Open([](server::Player& role) { Field(role, {kJunior, kCompanion}); });
     Drag(Page()->worldBox().center() + engine::Point{200, 0}, {-420, 0});
