@@ -1,5 +1,7 @@
 #include "cards/growth_fixture.h"
 #include "core/guide_task.h"
+#include "data/data_manager.h"
+#include "data/level_tables.h"
 #include "ui/boxes/text_boxes.h"
 
 namespace {
@@ -72,6 +74,20 @@ TEST_F(TrainingTest, GivesWhatItPreviewed) {
     EXPECT_EQ(Number(400), energy);
     EXPECT_EQ(GetBackCard().GetMapData().size(), 1);
     EXPECT_THAT(Slots(), testing::Each(0));
+    ExpectMirrorMatchesServer();
+}
+
+// The bar runs through such a level, and the server passes it as the preview did.
+TEST_F(TrainingTest, PassesALevelThatNeedsNoExperience) {
+    OpenWithCompanion(Owning({.cards = {kSweeper}}));
+    const int star = GetBackCard().GetData(Card(kCompanion))->row.star;
+    const_cast<VQData::StarLevelRow*>(GetData().card_levels->GetData(1))->experience[star - 1] = 0;
+    Tap(Item(tag::kFirstSlot));
+    Choose({"扫雪童"});
+    const int level = Number(tag::kLevel);
+    Tap(Item(tag::kTrain));
+    AwaitEffects();
+    EXPECT_EQ(GetBackCard().GetData(Card(kCompanion))->level, level);
     ExpectMirrorMatchesServer();
 }
 
