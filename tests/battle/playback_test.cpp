@@ -107,6 +107,20 @@ TEST_F(PlaybackTest, AMessageHoldsTheBoxForItsTotalTime) {
     EXPECT_FALSE(Box().IsHandlingMsg());
 }
 
+// A word goes once it has faded; a number lingers a moment longer.
+TEST_F(PlaybackTest, WordsAndNumbersFlyForTheirTimes) {
+    Open(1);
+    const auto seconds_of = [this](Frame frame) {
+        Queue(frame);
+        Step(0.01f);
+        const float seconds = Box().GetTotalTime();
+        Drain();
+        return seconds;
+    };
+    EXPECT_NEAR(seconds_of(MSG_FIGHT_DODGE_EFFECT{.side = kEnemy}), 0.8f, 1e-4);
+    EXPECT_NEAR(seconds_of(MSG_FIGHT_BLOCK_EFFECT{.side = kEnemy, .hp_change = -5}), 0.8f + 0.9f, 1e-4);
+}
+
 TEST_F(PlaybackTest, TheFallenAndTheRepelledKeepTheirPlacesUntilTheNextTurn) {
     Open(4);
     Play(MSG_FIGHT_ADD_FIGHT_DIE_R{.side = kEnemy, .index = 0});

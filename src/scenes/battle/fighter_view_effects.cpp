@@ -62,8 +62,9 @@ ActionPtr CSceneFight_Fighter_View::ActionShowHeroBeDamage(int hp_change) {
 ActionPtr CSceneFight_Fighter_View::ActionFlyCharThenFlyNum(int index, EATTACKEFFE kind, int number) {
     const Node* face = Face(GetCardInFight(index));
     if (!face) return nullptr;
+    // A word goes as soon as it has faded, and its number follows.
     const ActionPtr word = ActionRunNumber(effect_layer_, CSceneFight_FontShow::CreateWord(kind, number),
-                                           effect_layer_->toLocal(Middle(face)), kNumberZOrder);
+                                           effect_layer_->toLocal(Middle(face)), kNumberZOrder, 0);
     const bool has_number = kind != EATTACKEFFE::kRestraint && number != 0;
     return act::sequence({word, has_number ? ActionShowBeDamage(index, number) : nullptr});
 }

@@ -89,7 +89,8 @@ void CSceneFight_FontShow::AddGlyph(Sprite* glyph, float x) {
     addChild(glyph);
 }
 
-engine::ActionPtr ActionRunNumber(engine::Node* parent, engine::Node* content, engine::Point position, int z_order) {
+engine::ActionPtr ActionRunNumber(engine::Node* parent, engine::Node* content, engine::Point position, int z_order,
+                                  float faded_seconds) {
     engine::Node* flight = parent && content ? CUiHelper::GetLYOINode("battleRunNum") : nullptr;
     engine::Node* holder = CUiHelper::Child(flight, tag::kContent);
     if (!holder) return nullptr;
@@ -98,8 +99,9 @@ engine::ActionPtr ActionRunNumber(engine::Node* parent, engine::Node* content, e
     flight->setVisible(false);
     parent->addChild(flight, z_order);
     const auto spring_up = [flight] { flight->timelines()->play("RunNumber"); };
-    return act::on(flight, act::sequence({act::show(), act::call(spring_up), act::wait(kFlightSeconds),
-                                          act::fadeOut(kFadeSeconds), act::removeSelf()}));
+    return act::on(
+        flight, act::sequence({act::show(), act::call(spring_up), act::wait(kFlightSeconds), act::fadeOut(kFadeSeconds),
+                               faded_seconds > 0 ? act::wait(faded_seconds) : nullptr, act::removeSelf()}));
 }
 
 }  // namespace VQScene

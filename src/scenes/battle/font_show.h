@@ -25,8 +25,12 @@ private:
     void AddGlyph(engine::Sprite* glyph, float x);
 };
 
+// How long a number stays unseen after it has faded, before its flight ends.
+inline constexpr float kFadedNumberSeconds = 0.1f;
+
 // Adds a number or a word to `parent`, hidden, and returns the action that lets it spring up from `position`, fade
 // and go. Null, and nothing added, without `content` or without the layout of the flight.
-engine::ActionPtr ActionRunNumber(engine::Node* parent, engine::Node* content, engine::Point position, int z_order);
+engine::ActionPtr ActionRunNumber(engine::Node* parent, engine::Node* content, engine::Point position, int z_order,
+                                  float faded_seconds = kFadedNumberSeconds);
 
 }  // namespace VQScene
