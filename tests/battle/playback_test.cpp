@@ -2,6 +2,9 @@
 #include <climits>
 
 #include "battle/battle_test.h"
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "scenes/battle/font_show.h"
 #include "state/back_vip.h"
 #include "ui/boxes/card_info_box.h"
 #include "ui/boxes/effect_boxes.h"
@@ -105,6 +108,34 @@ TEST_F(PlaybackTest, AMessageHoldsTheBoxForItsTotalTime) {
     EXPECT_TRUE(Box().IsHandlingMsg());
     Wait(0.2f);
     EXPECT_FALSE(Box().IsHandlingMsg());
+}
+
+TEST_F(PlaybackTest, GainsFlyGreenAndLossesRedBehindTheirWords) {
+    Login();
+    const auto expect_glyphs = [](const engine::Node* number, std::vector<std::string> frames, float first_digit_x) {
+        SCOPED_TRACE(frames.back());
+        ASSERT_EQ(number->children().size(), frames.size());
+        EXPECT_EQ(number->children()[0]->position().x, 0);
+        for (size_t place = 0; place < frames.size(); ++place) {
+            const auto* glyph = static_cast<const engine::Sprite*>(number->children()[place]);
+            EXPECT_EQ(glyph->frame(), engine::director().assets().frame(frames[place])) << frames[place];
+            if (place == 0) continue;
+            const engine::Node* before = number->children()[place - 1];
+            const float x = glyph->position().x;
+            EXPECT_FLOAT_EQ(x, place == 1 && first_digit_x > 0
+                                   ? first_digit_x
+                                   : before->position().x + before->contentSize().width - 12);
+        }
+    };
+    expect_glyphs(CSceneFight_FontShow::CreateWithNormal(0), {"br-0.png"}, 0);
+    expect_glyphs(CSceneFight_FontShow::CreateWithNormal(5), {"bg-+.png", "bg-5.png"}, 0);
+    expect_glyphs(CSceneFight_FontShow::CreateWithNormal(-25), {"br--.png", "br-2.png", "br-5.png"}, 0);
+    expect_glyphs(CSceneFight_FontShow::CreateWithCharAndNum(EATTACKEFFE::kBlock, -5),
+                  {"bg-back.png", "br--.png", "br-5.png"}, 50);
+    expect_glyphs(CSceneFight_FontShow::CreateWithCharAndNum(EATTACKEFFE::kCritical, 12),
+                  {"bg-beat.png", "bg-+.png", "bg-1.png", "bg-2.png"}, 50);
+    expect_glyphs(CSceneFight_FontShow::CreateWithCharAndNum(EATTACKEFFE::kDodge, 3), {"bg-+.png", "bg-3.png"}, 0);
+    EXPECT_EQ(CSceneFight_FontShow::CreateWord(EATTACKEFFE::kRestraint, 6), nullptr);
 }
 
 // A word goes once it has faded; a number lingers a moment longer.
