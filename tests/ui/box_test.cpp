@@ -218,6 +218,18 @@ TEST_F(TextBox, TheTypewriterShowsWholeCharactersAndRestsAStepAtTheEnd) {
     EXPECT_EQ(box, nullptr);
 }
 
+TEST_F(TextBox, TheTypewriterCutsALongTextBeforeTheCharacterThatWouldNotFit) {
+    // 2 + 3 x 681 bytes fit in the 2047 that show while typing; one more character would end half way.
+    const std::string story = "ab" + Repeated("侠", 700);
+    const auto box = Open(CVQBoxRunTxt::CreateWithUTF8(story, false));
+    Wait(69.5f);
+    EXPECT_THAT(ShownTexts(box), ElementsAre("ab" + Repeated("侠", 681)));
+    EXPECT_THAT(reports_, IsEmpty());
+    Wait(1);
+    EXPECT_THAT(ShownTexts(box), ElementsAre(story));
+    EXPECT_THAT(reports_, ElementsAre(Report(BoxCode::kTextShown, 0)));
+}
+
 TEST_F(TextBox, ATouchTakesASkippableTypewriterToItsEnd) {
     const std::string story = Repeated("江湖", 500);
     const auto box = Open(CVQBoxRunTxt::Create(UTF82ASCII(story).text));
