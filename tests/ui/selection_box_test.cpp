@@ -177,6 +177,23 @@ TEST_F(Selection, ThePictureOfARowOpensItsCard) {
     EXPECT_THAT(Marked(tag::kSingleMark), IsEmpty());
 }
 
+TEST_F(Selection, TheListStaysStillUnderAMessageOfItsOwnAndMovesAgainOnceItIsAnswered) {
+    OwnCards(Ids(40, kCard1));
+    CVQBoxSelCard* box = OpenCards(6);
+    const VQUi::CVQTableView& list = List();
+    const engine::Point middle = Row(2)->worldBox().center();
+    const engine::Point top = list.getContentOffset();
+    box->MessageBox(Text::kGoldShort);
+    Drag(middle, {0, 400});
+    Wait(1);
+    EXPECT_EQ(list.getContentOffset(), top);
+
+    TapOk();
+    Drag(middle, {0, 400});
+    Wait(1);
+    EXPECT_GT(list.getContentOffset().y, top.y);
+}
+
 TEST_F(Selection, TheListBearsLosingItsCards) {
     OwnCards(Ids(20, kCard1));
     const CVQBoxSelCard* box = OpenCards(0);
