@@ -91,6 +91,23 @@ TEST_F(Selection, ADragChoosesNothingAndReusedRowsKeepNoMarks) {
     EXPECT_THAT(reports, ElementsAre(Report{BoxCode::kSelected, {1, row + 1}}));
 }
 
+TEST_F(Selection, WithoutAutoTheOtherTwoButtonsShareTheMiddleAndKeepTheirGlows) {
+    OwnCards({kCard1});
+    const auto x = [this](test::Path path) { return Find(path, TopBox())->worldBox().center().x; };
+    CVQBoxSelCard* with_auto = OpenCards(1);
+    const float middle = x({101, 1001});
+    const float glow_offset = x({3002}) - middle;
+    with_auto->exit();
+    Step();
+
+    OpenCards(1, kSortById, {}, /*show_auto=*/false);
+    EXPECT_FALSE(IsShown({101, 1000}, TopBox()));
+    EXPECT_FALSE(IsShown({3001}, TopBox()));
+    EXPECT_NEAR((x({101, 1001}) + x({101, 1002})) / 2, middle, 0.5);
+    EXPECT_GT(Find({101, 1002}, TopBox())->worldBox().left(), Find({101, 1001}, TopBox())->worldBox().right());
+    for (const int button : {1001, 1002}) EXPECT_NEAR(x({button + 2001}) - x({101, button}), glow_offset, 0.5);
+}
+
 TEST_F(Selection, BackAndAutoReportNoIds) {
     OwnCards({kCard1});
     OpenCards(1, kSortById, {1});
