@@ -13,6 +13,7 @@ using testing::IsEmpty;
 
 namespace tag {
 constexpr int kMenu = 100;
+constexpr int kUse = 1000;
 constexpr int kChange = 1001;
 constexpr int kUpgrade = 1002;
 constexpr int kClose = 1003;
@@ -88,6 +89,10 @@ TEST_F(Info, ACardsBookCanBeUpgradedOnceItsSlotIsOpen) {
         EXPECT_EQ(TextOf({tag::kDescription}, box), GetBookDesc(SkillOf(kCard3, slot), 4 + slot));
         EXPECT_EQ(IsOffered(tag::kUpgrade), slot == 0);
         EXPECT_FALSE(IsShown({tag::kMenu, tag::kChange}, box));
+        // The two that are left stand apart by as much as three did.
+        const auto x = [this, box](int item) { return Find({tag::kMenu, item}, box)->worldBox().center().x; };
+        EXPECT_NEAR(x(tag::kUpgrade) - x(tag::kUse), 300, 0.5);
+        EXPECT_NEAR(x(tag::kUse) + x(tag::kUpgrade), 2 * Find({211}, box)->worldBox().center().x, 0.5);
         TapClose();
         EXPECT_EQ(reports.back(), Report(BoxCode::kClosed, {8}));
     }
