@@ -60,7 +60,13 @@ TEST_F(CardNodes, TheBigCardShowsATableCardAnOwnedCardOrTheHero) {
     EXPECT_FALSE(card->SetByBackCard(kUnknownId));
     EXPECT_EQ(card->userData(), kThreeStarCard);
     EXPECT_EQ(Digits(card, 700), std::to_string(row.hp));
-    EXPECT_EQ(Digits(card, 703), "1");
+    EXPECT_EQ(Digits(card, 703), std::to_string(row.start_level));
+    // An experience card is handed over at its cap, and says so.
+    constexpr int kExperienceCard = 1009101;
+    ASSERT_TRUE(card->SetByDataCard(kExperienceCard));
+    EXPECT_EQ(Digits(card, 703), std::to_string(GetData().cards->GetData(kExperienceCard)->start_level));
+    EXPECT_NE(GetData().cards->GetData(kExperienceCard)->start_level, 1);
+    ASSERT_TRUE(card->SetByDataCard(kThreeStarCard));
     EXPECT_TRUE(IsShown({202}, card) && !IsShown({203}, card) && IsShown({601, 6009 + row.sect}, card));
 
     card->SetByHeroCard();

@@ -68,7 +68,8 @@ bool CardNode::SetByDataCard(int card_id) {
     ShowRow(*row);
     SetAttack(row->attack);
     SetHp(row->hp);
-    SetLv(1);
+    // The level a new card of this kind has, which is what a box that hands one over shows.
+    SetLv(row->start_level);
     setUserData(card_id);
     return true;
 }
