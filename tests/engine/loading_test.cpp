@@ -84,6 +84,35 @@ TEST_F(Loading, WhatIsMissingOrMalformedGivesNullAndOneReportThatNamesIt) {
     EXPECT_FALSE(director_.files().exists("../" + folder_.Path().filename().string() + "/bad"));
 }
 
+TEST_F(Loading, ASoundThatDoesNotDecodeIsReportedAndAMachineWithoutSoundPlaysOn) {
+    constexpr const char* kShipped = "data/scene/sound/win.mp3";
+    Write("bad.mp3", "nonsense");
+    // SDL loses a few bytes of every sound device it opens, as the GL driver does of its context.
+    test::g_leak_check_off = true;
+    {
+        Audio audio(true);
+        audio.playEffect(kShipped);
+        audio.playMusic(kShipped);
+        EXPECT_EQ(audio.audibleMusic(), kShipped);
+        audio.playEffect("bad.mp3");
+        audio.playMusic("bad.mp3");
+        EXPECT_EQ(audio.audibleMusic(), "");
+    }
+    EXPECT_THAT(missing_, ElementsAre("sound bad.mp3", "sound bad.mp3"));
+
+    missing_.clear();
+    const std::string driver = getenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    {
+        Audio silent(true);
+        silent.playMusic(kShipped);
+        silent.playEffect("bad.mp3");
+        EXPECT_EQ(silent.audibleMusic(), kShipped);
+    }
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    EXPECT_THAT(missing_, testing::IsEmpty());
+}
+
 TEST_F(Loading, APurgeLeavesWhatIsShownIntact) {
     Write("fire.plist", Sheet(1));
     Assets& assets = director_.assets();
