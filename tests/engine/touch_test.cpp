@@ -1,5 +1,6 @@
 #include "engine/button.h"
 #include "engine/edit_box.h"
+#include "engine/label.h"
 #include "engine/scroll_view.h"
 #include "stage.h"
 
@@ -112,6 +113,29 @@ TEST_F(Touching, AnEditBoxEditsWholeCharactersUpToItsLength) {
     Tap({10, 10});
     EXPECT_EQ(watcher.log, "began ended a墨 returned");
     EXPECT_EQ(director_.textFocus(), nullptr);
+}
+
+TEST_F(Touching, APasswordShowsAStarForEachCharacterAndTheInputMethodKeepsItsOwnKeys) {
+    auto* box = Add<EditBox>(Size{200, 60}, nullptr);
+    const auto shown = [box] {
+        for (Node* child : box->children()) {
+            if (const auto* label = dynamic_cast<Label*>(child)) return label->text();
+        }
+        return std::string("no label");
+    };
+    box->setPassword(true);
+    box->beginEditing();
+    box->insert("墨a");
+    box->compose("fe");
+    EXPECT_EQ(shown(), "****");
+    box->deleteBackward();
+    EXPECT_EQ(box->text(), "墨a");
+
+    box->insert("锋");
+    EXPECT_EQ(box->text(), "墨a锋");
+    EXPECT_EQ(shown(), "***");
+    box->setPassword(false);
+    EXPECT_EQ(shown(), "墨a锋");
 }
 
 }  // namespace
