@@ -95,6 +95,64 @@ TEST(Desktop, ATableThatLoadsNeitherFromHomeNorFromThePackageIsNamedAndEndsThePr
     EXPECT_NE(game.Wait(), 0);
 }
 
+// A virtual display of its own, and the real program's window on it, moved by xdotool.
+class Display {
+public:
+    Display(int width, int height)
+        : server_(fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 {}x{}x24 2>/dev/null 3>&1", width, height)) {
+        std::string number;
+        do number = server_.ReadLine();
+        while (!number.empty() && !std::isdigit(number.front()));
+        environment_ = fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11", std::stoi(number));
+    }
+
+    // What starts a program on this display.
+    const std::string& On() const { return environment_; }
+
+    // Repeats `gesture` on the game's window until `done`, for two minutes at most: bounded by time, not by
+    // tries, since a sanitized start on a busy machine can take half a minute.
+    bool KeepDoing(const std::string& gesture, const std::function<bool()>& done) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline && !done()) {
+            Command(fmt::format("{} xdotool search --name Inkblade {} sleep 0.3", environment_, gesture)).Wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return done();
+    }
+
+private:
+    Command server_;
+    std::string environment_;
+};
+
+std::string ClickAt(engine::Point point, int window_height) {
+    return fmt::format("windowmove 0 0 sleep 0.2 mousemove {:.0f} {:.0f} click 1", point.x, window_height - point.y);
+}
+
+TEST_F(DesktopTest, ANewHomeShowsTheNoticesAndAClickOnTheirCloseTheLoginScreen) {
+    // The harness finds the button in a window of the same size; the real program starts afresh elsewhere.
+    constexpr int kWidth = 320, kHeight = 1136 / 2;
+    Start();
+    Settle();
+    ASSERT_EQ(Screen(), ES_ANNOUNCEMENT_BEFORLOGIN);
+    const engine::Point close = Find({100, 100101})->worldBox().center() / 2;
+    Quit();
+    ForgetSent();
+
+    const TempFolder new_home;
+    const Display display(kWidth, kHeight);
+    Command game(fmt::format("{} '{}' --home '{}' --size {}x{} --login-address {} --update-url {}", display.On(),
+                             kProgram, new_home.Path().string(), kWidth, kHeight, OwnLoopbackAddress(),
+                             Servers().UpdateUrl()));
+    // The notices are asked for twice: by the first screen, and by the notices over the login screen.
+    ASSERT_TRUE(display.KeepDoing("", [&] { return Sent<VQMSG::MSG_NOTICE_SELECT>().size() >= 2; }));
+    // Only the login screen signs in with the channel.
+    EXPECT_TRUE(Sent<VQMSG::MSG_C2L_RQ_SEND_SID>().empty());
+    EXPECT_TRUE(
+        display.KeepDoing(ClickAt(close, kHeight), [&] { return !Sent<VQMSG::MSG_ACCOUNT_REGISTER>().empty(); }));
+    EXPECT_EQ(game.Stop(), 0);
+}
+
 TEST_F(DesktopTest, AClickInALetterboxedWindowLogsInToTheHub) {
     // The harness makes the role and finds the button. The real program then takes over its home folder.
     constexpr int kWidth = 700, kHeight = 1136 / 2;
@@ -104,30 +162,15 @@ TEST_F(DesktopTest, AClickInALetterboxedWindowLogsInToTheHub) {
     Quit();
     ForgetSent();
 
-    Command display(
-        fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 {}x{}x24 2>/dev/null 3>&1", kWidth, kHeight));
-    std::string number;
-    do number = display.ReadLine();
-    while (!number.empty() && !std::isdigit(number.front()));
-    const std::string on_display = fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11", std::stoi(number));
-
+    const Display display(kWidth, kHeight);
     // Opened in the tall shape, which chooses the design, and then made wide.
-    Command game(fmt::format("{} '{}' --home '{}' --size 320x{} --login-address {} --update-url {}", on_display,
+    Command game(fmt::format("{} '{}' --home '{}' --size 320x{} --login-address {} --update-url {}", display.On(),
                              kProgram, Home().string(), kHeight, OwnLoopbackAddress(), Servers().UpdateUrl()));
-    // Bounded by time, not by tries: a sanitized start on a busy machine can take half a minute.
-    const auto keep_doing = [&](const std::string& gesture, const auto& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (std::chrono::steady_clock::now() < deadline && !done()) {
-            Command(fmt::format("{} xdotool search --name Inkblade {} sleep 0.3", on_display, gesture)).Wait();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return done();
-    };
-    ASSERT_TRUE(keep_doing("", [&] { return !SentFrames().empty(); }));
+    ASSERT_TRUE(display.KeepDoing("", [&] { return !SentFrames().empty(); }));
     const std::string click = fmt::format("windowmove 0 0 windowsize {} {} sleep 0.2 mousemove {:.0f} {:.0f} click 1",
                                           kWidth, kHeight, (kWidth - 320) / 2 + button.x, kHeight - button.y);
     // Asked for on entering the hub.
-    EXPECT_TRUE(keep_doing(click, [&] { return !Sent<VQMSG::MSG_C2S_GET_NEW_SERVER_LOGIN_INFO>().empty(); }));
+    EXPECT_TRUE(display.KeepDoing(click, [&] { return !Sent<VQMSG::MSG_C2S_GET_NEW_SERVER_LOGIN_INFO>().empty(); }));
     EXPECT_EQ(game.Stop(), 0);
 }
 
