@@ -32,6 +32,8 @@ TEST_F(LoggingIn, LeadsThroughTheChannelToTheHubWithoutLoggingTheAccount) {
     EXPECT_EQ(registration.password.View(), MD5(account));
     EXPECT_EQ(registration.device_id.View(), getUUID());
     EXPECT_EQ(registration.system_version.View(), "Linux");
+    EXPECT_EQ(GetLoginInfo().GetMail(), account);
+    EXPECT_EQ(GetLoginInfo().GetPasswd(), MD5(account));
 
     Login();
     VQLib::SetLogSink({});

@@ -214,7 +214,8 @@ void CSceneLoginMain::OnRegistered(const MSG_ACCOUNT_REGISTER_R& msg) {
     }
     GetPlayer().SetIsWhiteListUser(msg.white_listed != 0);
     GetLoginInfo().SetELogin(pending_mode_);
-    GetLoginInfo().SetMail(account_, MD5(account_), "");
+    // The stored password field is then the account's digest, as for the other channel accounts.
+    GetLoginInfo().SetMail(account_, account_, "");
     g_pGame->SetHasLoginSDK(true);
     ShowNickname();
     EnableMenuItem(menu_, tag::kStart, true);
