@@ -90,6 +90,14 @@ TEST_F(SceneManagerTest, PlayTimeIsReportedOnLeavingAnArea) {
     EXPECT_EQ(chess[0].end, start + 40);
     EXPECT_EQ(adventure[0].start, start + 40);
     EXPECT_EQ(adventure[0].end, start + 70);
+
+    // Coming back to the world map starts the clock again, and the tower is another area.
+    ForgetSent();
+    visit({ES_PVE, ES_PVE, ES_PVE_TOWER});
+    const auto tower = Sent<MSG_PVE_PLAY_TIME>();
+    ASSERT_THAT(tower, SizeIs(1));
+    EXPECT_EQ(tower[0].start, start + 100);
+    EXPECT_EQ(tower[0].end, start + 110);
 }
 
 TEST_F(SceneManagerTest, PicturesArePurgedOnlyAroundHeavyScreens) {
