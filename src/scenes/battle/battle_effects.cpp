@@ -6,13 +6,22 @@ namespace VQScene {
 
 namespace act = engine::act;
 
+namespace {
+
+// An effect's sprite leaves its parent once its frames have played.
+engine::ActionPtr OnSkillAnimFinish() {
+    return act::removeSelf();
+}
+
+}  // namespace
+
 std::string SkillSheet(int effect) {
     return fmt::format("data/scene/images/skills/{}.plist", effect);
 }
 
 VQUi::FrameAnim ActionFrameAnim(std::string_view sheet, float frame_seconds) {
     const auto [sprite, frames] = VQUi::CUiHelper::GetFrameAnimAction(sheet, {.delay = frame_seconds});
-    return {sprite, act::on(sprite, act::sequence({frames, act::removeSelf()}))};
+    return {sprite, act::on(sprite, act::sequence({frames, OnSkillAnimFinish()}))};
 }
 
 VQUi::FrameAnim ActionSkill(int effect, float frame_seconds) {

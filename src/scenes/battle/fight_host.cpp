@@ -85,7 +85,10 @@ std::vector<VQMSG::OwnedFrame> FightHost::TakeReplies() {
 
 void FightHost::Update() {
     if (stream_->Empty()) return HandleReply();
-    if (IsFighting()) return Box()->HandleMsg();
+    if (IsFighting()) {
+        if (stream_->GetMsg()->Id() == MsgId::kFightEndR) OnRecvFightEndR();
+        return Box()->HandleMsg();
+    }
     const bool begins = stream_->GetMsg()->Id() == MsgId::kFightBeginR;
     stream_->DelMsg();
     if (begins) EnterFight();

@@ -74,6 +74,8 @@ public:
 private:
     void EnterFight();
     void HandleReply();
+    // The box shows the end of its battle; the host has nothing to do for it.
+    void OnRecvFightEndR() {}
 
     VQBox::CVQBoxDelegate& screen_;
     Kind kind_;

@@ -200,6 +200,7 @@ void CSceneFight_Fighter_View::AddIdleToReady(Member& member) {
     ready_members_.push_back(&member);
     ready_zone_->addNode(card);
     LeaderCheck();
+    if (own_side_) box_.OnAddIdleToReady();
     RunOpAction(ready_zone_->moveNodeInView(ready_zone_->nodeCount() - 1));
 }
 

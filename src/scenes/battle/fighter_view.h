@@ -88,6 +88,8 @@ public:
     bool IsReadyInFight(int ready_index) const;
     void Up(int ready_index);
     void NewUp(int ready_index) { Up(ready_index); }
+    // Nothing waits for a card to land in the fight zone.
+    void OnReadyToFightMoveFinish() {}
     void Down(int ready_index);
     // Takes back every pick that the server has not played.
     void CancelPicks();

@@ -26,6 +26,19 @@ constexpr float kWordWidth = 50;
 constexpr float kFlightSeconds = 0.7;
 constexpr float kFadeSeconds = 0.1;
 
+// The steps of a flight: the layout's own spring, the fade of its glyphs, and its end.
+engine::ActionPtr RunNumberAction(engine::Node* flight) {
+    return act::call([flight] { flight->timelines()->play("RunNumber"); });
+}
+
+engine::ActionPtr RunNumberFadeOut() {
+    return act::fadeOut(kFadeSeconds);
+}
+
+engine::ActionPtr RunNumberActionEnd() {
+    return act::removeSelf();
+}
+
 // Empty when there is no such word.
 std::string_view WordFrame(EATTACKEFFE kind, int job) {
     constexpr std::array kRestraints{"bg-jian.png", "bg-gun.png", "bg-zhang.png", "bg-dao.png", "bg-qimen.png"};
@@ -98,10 +111,9 @@ engine::ActionPtr ActionRunNumber(engine::Node* parent, engine::Node* content, e
     flight->setPosition(position);
     flight->setVisible(false);
     parent->addChild(flight, z_order);
-    const auto spring_up = [flight] { flight->timelines()->play("RunNumber"); };
-    return act::on(
-        flight, act::sequence({act::show(), act::call(spring_up), act::wait(kFlightSeconds), act::fadeOut(kFadeSeconds),
-                               faded_seconds > 0 ? act::wait(faded_seconds) : nullptr, act::removeSelf()}));
+    return act::on(flight,
+                   act::sequence({act::show(), RunNumberAction(flight), act::wait(kFlightSeconds), RunNumberFadeOut(),
+                                  faded_seconds > 0 ? act::wait(faded_seconds) : nullptr, RunNumberActionEnd()}));
 }
 
 }  // namespace VQScene

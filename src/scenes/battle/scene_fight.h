@@ -62,6 +62,8 @@ public:
     CSceneFight_Fighter* GetFighter(EFIGHTER side) const;
     CSceneFight_Fighter* GetOtherFigher(const CSceneFight_Fighter* fighter) const;
     static EFIGHTER OtherSide(EFIGHTER side) { return side == EFIGHTER::kOwn ? EFIGHTER::kEnemy : EFIGHTER::kOwn; }
+    // Told by the player's side when a card joins its ready zone; the box has nothing to add.
+    void OnAddIdleToReady() {}
 
     // A lesson that may come before the guide's pointer, for 30 seconds or until the player has understood.
     void FightDescribe();
@@ -138,15 +140,29 @@ private:
     Indices LeaveFight(EFIGHTER side, const Indices& indices, VQMSG::EBATTLE_AREA to);
     void OnFightWinR(const VQMSG::MSG_FIGHT_WIN_R& msg);
     void OnFightEndR(const VQMSG::MSG_FIGHT_END_R&) { ShowResult(); }
+    // The hosts open the box on the first; the second only says that the server waits for the player.
+    void OnFightBeginR(const VQMSG::MSG_FIGHT_BEGIN_R&) {}
+    void OnFightReadyWaitR(const VQMSG::MSG_FIGHT_READY_WAIT_R&) {}
 
     ActionPtr OnFightAttackCardR(const VQMSG::MSG_FIGHT_ATTACK_CARD_R& msg);
     ActionPtr OnFightAttackHeroR(const VQMSG::MSG_FIGHT_ATTACK_HERO_R& msg);
     ActionPtr OnFightSkillR(const VQMSG::MSG_FIGHT_SKILL_R& msg);
     ActionPtr OnFightSkillHeroR(const VQMSG::MSG_FIGHT_SKILL_HERO_R& msg);
-    ActionPtr StrikeCards(const VQMSG::FightActor& actor, int job, std::span<const VQMSG::FightTarget> targets);
-    ActionPtr StrikeHero(const VQMSG::FightActor& actor, int job, const VQMSG::FightTarget& target);
+    // What a blow's end step does once its animation has ended.
+    using CardsEnd = void (CSceneFight::*)(const VQMSG::FightActor&, std::span<const VQMSG::FightTarget>);
+    using HeroEnd = void (CSceneFight::*)(const VQMSG::FightActor&, const VQMSG::FightTarget&);
+    ActionPtr StrikeCards(const VQMSG::FightActor& actor, int job, std::span<const VQMSG::FightTarget> targets,
+                          CardsEnd end_step);
+    ActionPtr StrikeHero(const VQMSG::FightActor& actor, int job, const VQMSG::FightTarget& target, HeroEnd end_step);
     void OnFightAttackCardREnd(const VQMSG::FightActor& actor, std::span<const VQMSG::FightTarget> targets);
     void OnFightAttackHeroREnd(const VQMSG::FightActor& actor, const VQMSG::FightTarget& target);
+    // A skill ends as a blow does: the caster and its targets take the hit points that the server counted.
+    void OnFightSkillREnd(const VQMSG::FightActor& actor, std::span<const VQMSG::FightTarget> targets) {
+        OnFightAttackCardREnd(actor, targets);
+    }
+    void OnFightSkillHeroREnd(const VQMSG::FightActor& actor, const VQMSG::FightTarget& target) {
+        OnFightAttackHeroREnd(actor, target);
+    }
     void OnFightSkillAddPowerR(const VQMSG::MSG_FIGHT_ADD_LIDAOLI_R& msg);
     ActionPtr OnFightSkillDieIdleR(const VQMSG::MSG_FIGHT_SKILL_DIE_IDLE_R& msg);
     ActionPtr OnFightSkillFightIdleR(const VQMSG::MSG_FIGHT_SKILL_FIGHT_IDLE_R& msg);
@@ -159,14 +175,22 @@ private:
     void OnFightSkillBufferDelR(const VQMSG::MSG_FIGHT_BUFF_DEL_R& msg);
     void OnFightAddQiangShengR(const VQMSG::MSG_FIGHT_ADD_QIANGSHENG_EFFECT& msg);
     void OnFightDelQiangShengR(const VQMSG::MSG_FIGHT_ERASE_QIANGSHENG_EFFECT& msg);
+    // What an effect's end step does once its animation has ended.
+    using EffectEnd = void (CSceneFight::*)(View& view, int index);
     ActionPtr OnFightReflexR(const VQMSG::MSG_FIGHT_REFLEX_EFFECT& msg);
     ActionPtr OnFightReboundR(const VQMSG::MSG_FIGHT_REBOUND_EFFECT& msg);
-    ActionPtr ReturnHarm(EFIGHTER side, int index, int source_index, int effect, int hp_change);
+    ActionPtr ReturnHarm(EFIGHTER side, int index, int source_index, int effect, int hp_change, EffectEnd end_step);
     ActionPtr OnFightBlockR(const VQMSG::MSG_FIGHT_BLOCK_EFFECT& msg);
     ActionPtr OnFightSuckBloodR(const VQMSG::MSG_FIGHT_SUCK_BLOOD_EFFECT& msg);
     ActionPtr OnFightPoisonR(const VQMSG::MSG_FIGHT_POISON_EFFECT& msg);
-    // Changes a card's hit points now, and its number after the animation.
-    ActionPtr ChangeHp(View& view, int index, int hp_change, ActionPtr animation);
+    // Changes a card's hit points now, and its number after the animation, in the effect's end step.
+    ActionPtr ChangeHp(View& view, int index, int hp_change, ActionPtr animation, EffectEnd end_step);
+    void ShowHp(View& view, int index);
+    void OnFightReflexEffectREnd(View& view, int index) { ShowHp(view, index); }
+    void OnFightReboundEffectREnd(View& view, int index) { ShowHp(view, index); }
+    void OnFightBlockEffectREnd(View& view, int index) { ShowHp(view, index); }
+    void OnFightSuckBloodEffectREnd(View& view, int index) { ShowHp(view, index); }
+    void OnFightPoisonEffectREnd(View& view, int index) { ShowHp(view, index); }
     ActionPtr OnFightDodgeR(const VQMSG::MSG_FIGHT_DODGE_EFFECT& msg);
     ActionPtr OnFightCriticalR(const VQMSG::MSG_FIGHT_CRIT_EFFECT& msg);
     ActionPtr OnFightRestrainR(const VQMSG::MSG_FIGHT_RESTRAINT_EFFECT& msg);

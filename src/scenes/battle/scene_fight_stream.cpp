@@ -136,6 +136,10 @@ void CSceneFight::Apply(Frame frame) {
             return frame.PassTo(this, &CSceneFight::OnFightWinR);
         case MsgId::kFightEndR:
             return frame.PassTo(this, &CSceneFight::OnFightEndR);
+        case MsgId::kFightBeginR:
+            return frame.PassTo(this, &CSceneFight::OnFightBeginR);
+        case MsgId::kFightReadyWaitR:
+            return frame.PassTo(this, &CSceneFight::OnFightReadyWaitR);
         case MsgId::kGetDataR:
             return frame.PassTo(this, &CSceneFight::OnGetDataR);
         default:
@@ -281,29 +285,34 @@ void CSceneFight::OnFightWinR(const MSG_FIGHT_WIN_R& msg) {
 
 ActionPtr CSceneFight::OnFightAttackCardR(const MSG_FIGHT_ATTACK_CARD_R& msg) {
     const CSceneFight_Member* attacker = MemberAt(msg.actor.side, msg.actor.index);
-    return attacker ? StrikeCards(msg.actor, attacker->GetJob(), std::span(&msg.target, 1)) : nullptr;
+    return attacker ? StrikeCards(msg.actor, attacker->GetJob(), std::span(&msg.target, 1),
+                                  &CSceneFight::OnFightAttackCardREnd)
+                    : nullptr;
 }
 
 ActionPtr CSceneFight::OnFightAttackHeroR(const MSG_FIGHT_ATTACK_HERO_R& msg) {
     const CSceneFight_Member* attacker = MemberAt(msg.actor.side, msg.actor.index);
-    return attacker ? StrikeHero(msg.actor, attacker->GetJob(), msg.target) : nullptr;
+    return attacker ? StrikeHero(msg.actor, attacker->GetJob(), msg.target, &CSceneFight::OnFightAttackHeroREnd)
+                    : nullptr;
 }
 
 ActionPtr CSceneFight::OnFightSkillR(const MSG_FIGHT_SKILL_R& msg) {
     if (msg.list.empty() || !MemberAt(msg.actor.side, msg.actor.index)) return nullptr;
     PlaySound(SOUND_TYPE::kCastSkill);
     if (msg.list[0].hp_change > 0) PlaySound(SOUND_TYPE::kRestore);
-    return StrikeCards(msg.actor, job::kNone, msg.list);
+    return StrikeCards(msg.actor, job::kNone, msg.list, &CSceneFight::OnFightSkillREnd);
 }
 
 ActionPtr CSceneFight::OnFightSkillHeroR(const MSG_FIGHT_SKILL_HERO_R& msg) {
     if (!MemberAt(msg.actor.side, msg.actor.index)) return nullptr;
     if (msg.hp_change > 0) PlaySound(SOUND_TYPE::kRestore);
-    return StrikeHero(msg.actor, job::kNone, {.side = msg.target_side, .hp_change = msg.hp_change, .hp = msg.hp});
+    return StrikeHero(msg.actor, job::kNone, {.side = msg.target_side, .hp_change = msg.hp_change, .hp = msg.hp},
+                      &CSceneFight::OnFightSkillHeroREnd);
 }
 
 // The hit points change when the animation has ended.
-ActionPtr CSceneFight::StrikeCards(const FightActor& actor, int job, std::span<const FightTarget> targets) {
+ActionPtr CSceneFight::StrikeCards(const FightActor& actor, int job, std::span<const FightTarget> targets,
+                                   CardsEnd end_step) {
     const EFIGHTER target_side = targets.front().side;
     if (!GetFighter(target_side)) return nullptr;
     std::vector<View::Hit> hits;
@@ -312,20 +321,19 @@ ActionPtr CSceneFight::StrikeCards(const FightActor& actor, int job, std::span<c
             hits.push_back({target.index, target.hp_change});
         }
     }
-    const auto end_step = [this, actor, kept = std::vector(targets.begin(), targets.end())] {
-        OnFightAttackCardREnd(actor, kept);
+    const auto end = [this, end_step, actor, kept = std::vector(targets.begin(), targets.end())] {
+        (this->*end_step)(actor, kept);
     };
     const View::Blow blow{actor.index, actor.book_id, job};
-    return act::sequence({ViewOf(actor.side)->ActionAttackCard(blow, *ViewOf(target_side), hits), act::call(end_step)});
+    return act::sequence({ViewOf(actor.side)->ActionAttackCard(blow, *ViewOf(target_side), hits), act::call(end)});
 }
 
-ActionPtr CSceneFight::StrikeHero(const FightActor& actor, int job, const FightTarget& target) {
+ActionPtr CSceneFight::StrikeHero(const FightActor& actor, int job, const FightTarget& target, HeroEnd end_step) {
     View* target_view = ViewOf(target.side);
     if (!target_view) return nullptr;
-    const auto end_step = [this, actor, target] { OnFightAttackHeroREnd(actor, target); };
+    const auto end = [this, end_step, actor, target] { (this->*end_step)(actor, target); };
     const View::Blow blow{actor.index, actor.book_id, job};
-    return act::sequence(
-        {ViewOf(actor.side)->ActionAttackHero(blow, *target_view, target.hp_change), act::call(end_step)});
+    return act::sequence({ViewOf(actor.side)->ActionAttackHero(blow, *target_view, target.hp_change), act::call(end)});
 }
 
 void CSceneFight::OnFightAttackCardREnd(const FightActor& actor, std::span<const FightTarget> targets) {
@@ -418,34 +426,43 @@ void CSceneFight::OnFightDelQiangShengR(const MSG_FIGHT_ERASE_QIANGSHENG_EFFECT&
     ViewOf(msg.side)->SetQiangsheng(msg.index, msg.hp);
 }
 
-ActionPtr CSceneFight::ChangeHp(View& view, int index, int hp_change, ActionPtr animation) {
+ActionPtr CSceneFight::ChangeHp(View& view, int index, int hp_change, ActionPtr animation, EffectEnd end_step) {
     CSceneFight_Member& member = *view.GetFighter().GetFightMem(index);
     member.SetHp(VQData::Saturate(int64_t{member.GetHp()} + hp_change));
     return act::sequence(
-        {std::move(animation), act::call([&view, index, hp = member.GetHp()] { view.SetAddHp(index, hp); })});
+        {std::move(animation), act::call([this, end_step, &view, index] { (this->*end_step)(view, index); })});
+}
+
+// The card's number shows the member's hit points as they are when the effect has played.
+void CSceneFight::ShowHp(View& view, int index) {
+    if (const CSceneFight_Member* member = view.GetFighter().GetFightMem(index)) view.SetAddHp(index, member->GetHp());
 }
 
 ActionPtr CSceneFight::OnFightReflexR(const MSG_FIGHT_REFLEX_EFFECT& msg) {
-    return ReturnHarm(msg.side, msg.index, msg.source_index, battle_effect::kReflex, msg.hp_change);
+    return ReturnHarm(msg.side, msg.index, msg.source_index, battle_effect::kReflex, msg.hp_change,
+                      &CSceneFight::OnFightReflexEffectREnd);
 }
 
 ActionPtr CSceneFight::OnFightReboundR(const MSG_FIGHT_REBOUND_EFFECT& msg) {
-    return ReturnHarm(msg.side, msg.index, msg.source_index, battle_effect::kRebound, msg.hp_change);
+    return ReturnHarm(msg.side, msg.index, msg.source_index, battle_effect::kRebound, msg.hp_change,
+                      &CSceneFight::OnFightReboundEffectREnd);
 }
 
-ActionPtr CSceneFight::ReturnHarm(EFIGHTER side, int index, int source_index, int effect, int hp_change) {
+ActionPtr CSceneFight::ReturnHarm(EFIGHTER side, int index, int source_index, int effect, int hp_change,
+                                  EffectEnd end_step) {
     View* view = ViewOf(side, index);
     View* source_view = ViewOf(OtherSide(side), source_index);
     if (!view || !source_view) return nullptr;
     return ChangeHp(*view, index, hp_change,
-                    view->ActionThenFlyNumEx(*source_view, source_index, index, effect, hp_change));
+                    view->ActionThenFlyNumEx(*source_view, source_index, index, effect, hp_change), end_step);
 }
 
 ActionPtr CSceneFight::OnFightBlockR(const MSG_FIGHT_BLOCK_EFFECT& msg) {
     View* view = ViewOf(msg.side, msg.index);
     if (!view) return nullptr;
     return ChangeHp(*view, msg.index, msg.hp_change,
-                    view->ActionFlyCharThenFlyNum(msg.index, EATTACKEFFE::kBlock, msg.hp_change));
+                    view->ActionFlyCharThenFlyNum(msg.index, EATTACKEFFE::kBlock, msg.hp_change),
+                    &CSceneFight::OnFightBlockEffectREnd);
 }
 
 ActionPtr CSceneFight::OnFightSuckBloodR(const MSG_FIGHT_SUCK_BLOOD_EFFECT& msg) {
@@ -453,7 +470,8 @@ ActionPtr CSceneFight::OnFightSuckBloodR(const MSG_FIGHT_SUCK_BLOOD_EFFECT& msg)
     if (!view) return nullptr;
     PlaySound(SOUND_TYPE::kHeal);
     return ChangeHp(*view, msg.index, msg.hp_change,
-                    view->ActionThenFlyNum(msg.index, battle_effect::kSuckBlood, msg.hp_change));
+                    view->ActionThenFlyNum(msg.index, battle_effect::kSuckBlood, msg.hp_change),
+                    &CSceneFight::OnFightSuckBloodEffectREnd);
 }
 
 ActionPtr CSceneFight::OnFightPoisonR(const MSG_FIGHT_POISON_EFFECT& msg) {
@@ -461,7 +479,8 @@ ActionPtr CSceneFight::OnFightPoisonR(const MSG_FIGHT_POISON_EFFECT& msg) {
     if (!view) return nullptr;
     PlaySound(SOUND_TYPE::kPoison);
     return ChangeHp(*view, msg.index, msg.hp_change,
-                    view->ActionThenFlyNum(msg.index, battle_effect::kPoison, msg.hp_change));
+                    view->ActionThenFlyNum(msg.index, battle_effect::kPoison, msg.hp_change),
+                    &CSceneFight::OnFightPoisonEffectREnd);
 }
 
 ActionPtr CSceneFight::OnFightDodgeR(const MSG_FIGHT_DODGE_EFFECT& msg) {
