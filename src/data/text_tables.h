@@ -22,6 +22,8 @@ public:
     // A number without a row gives a row whose text says so; the next such miss overwrites that text.
     const LanguageRow& GetData(int id) const;
     const std::map<int, LanguageRow>& GetData() const { return rows_; }
+    // Forgets one text, which then reads as missing.
+    void ReleaseData(int id) { rows_.erase(id); }
 
 private:
     bool Load(RowReader& in) override;

@@ -120,6 +120,8 @@ TEST(TextTables, AMissingTextSaysSoAndBrokenGbkIsEmpty) {
     EXPECT_EQ(language.GetData(1).text, "墨锋");
     EXPECT_EQ(language.GetData(2).text, "");
     EXPECT_EQ(language.GetData(77).text, "can not found string !!!,77");
+    language.ReleaseData(1);
+    EXPECT_EQ(language.GetData(1).text, "can not found string !!!,1");
 }
 
 TEST(TextTables, ANameNeedsASurnameAndAGivenNameOfThatSex) {
