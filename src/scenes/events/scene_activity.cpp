@@ -8,7 +8,10 @@
 #include "scenes/events/sign_in_page.h"
 #include "scenes/events/travel_page.h"
 #include "scenes/events/welfare_page.h"
+#include "state/back_book.h"
+#include "state/back_card.h"
 #include "state/back_grow_up_reward.h"
+#include "state/back_patch.h"
 #include "state/back_pay.h"
 #include "state/back_sign_in.h"
 #include "state/meal_time.h"
@@ -215,6 +218,12 @@ int CSceneActivity::Route(Frame frame) {
         if (entry.page && entry.page->GetGameData(frame)) return 1;
     }
     switch (frame.Id()) {
+        case MsgId::kCardAddR:
+            return frame.PassTo(this, &CSceneActivity::OnRecvAddCard);
+        case MsgId::kBookAddR:
+            return frame.PassTo(this, &CSceneActivity::OnRecvAddSkill);
+        case MsgId::kPatchUpdateR:
+            return frame.PassTo(this, &CSceneActivity::OnRecvAddPatch);
         case MsgId::kPowerGetR:
             return frame.PassTo(this, &CSceneActivity::OnRecvPowerGetR);
         case MsgId::kRepGetMrscInfo:
@@ -238,6 +247,18 @@ int CSceneActivity::OnRecvGetDataR(const MSG_GET_DATA_R& gain) {
     using enum GainKind;
     constexpr std::array kShownKinds{kFirstRecharge, kGrowUp, kSignIn, kSevenDays};
     return std::ranges::count(kShownKinds, gain.kind.Get()) > 0 ? CSceneMainBase::OnRecvGetDataR(gain) : 1;
+}
+
+int CSceneActivity::OnRecvAddCard(const MSG_CARD_ADD_R& msg) {
+    return GetBackCard().OnRecvCardAddR(msg);
+}
+
+int CSceneActivity::OnRecvAddSkill(const MSG_BOOK_ADD_R& msg) {
+    return GetBackBook().OnRecvBookAddR(msg);
+}
+
+int CSceneActivity::OnRecvAddPatch(const MSG_PATCH_UPDATE_R& msg) {
+    return GetBackPatch().OnRecvPatchUpdateR(msg);
 }
 
 int CSceneActivity::OnRecvPowerGetR(const MSG_POWER_GET_R&) {

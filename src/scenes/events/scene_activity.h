@@ -35,6 +35,10 @@ public:
     static void GetGrowUpMessageLater();
 
     int OnRecvGetDataR(const VQMSG::MSG_GET_DATA_R& gain) override;
+    // A card, book or shard gained here goes straight to its model; the hub has nothing to redraw for it.
+    int OnRecvAddCard(const VQMSG::MSG_CARD_ADD_R& msg);
+    int OnRecvAddSkill(const VQMSG::MSG_BOOK_ADD_R& msg);
+    int OnRecvAddPatch(const VQMSG::MSG_PATCH_UPDATE_R& msg);
     int OnRecvPowerGetR(const VQMSG::MSG_POWER_GET_R&);
     int OnRecvMrscInfo(const VQMSG::MSG_S2C_REP_GET_MRSC_INFO& msg);
     int OnRecvGetMrscReward(const VQMSG::MSG_S2C_REP_GET_MRSC_REWARD& msg);
