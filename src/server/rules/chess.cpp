@@ -31,7 +31,8 @@ struct Chess {
     int progress_at_start = 0;
     int payable_energy = 0;  // The most that the last outcome can have earned, until its report has been paid.
     std::map<int, int> best_points;
-    SAVED_FIELDS(Chess, board, energy, timestamp, progress_at_start, payable_energy, best_points)
+    bool tutorial_ended = false;  // The guide's free board is given until the tutorial's level has an outcome.
+    SAVED_FIELDS(Chess, board, energy, timestamp, progress_at_start, payable_energy, best_points, tutorial_ended)
 };
 
 void OpenBoard(Player& player, const VQData::ChessLevelRow& level) {
@@ -65,9 +66,12 @@ void OnSelect(Player& player, const MSG_CHESS_SELECT& request) {
     player.Send(MSG_CHESS_SELECT_R{.result = kRefused});
 }
 
+// Each outcome of a free board would pay, so there is no second one. A client that lost its connection during the
+// tutorial may ask again, and have the board anew.
 void OnGuideSelect(Player& player, const MSG_CHESS_GUIDE_SELECT&) {
     const VQData::ChessLevelRow* level = player.Tables().chess_levels->GetData(kTutorialLevel);
-    if (level && player.Info().task_id == kTutorialTask) return OpenBoard(player, *level);
+    const bool is_due = !StateOf<Chess>(player).tutorial_ended && player.Info().chess_progress < kTutorialLevel;
+    if (level && is_due && player.Info().task_id == kTutorialTask) return OpenBoard(player, *level);
     player.Send(MSG_CHESS_SELECT_R{.result = kRefused});
 }
 
@@ -108,6 +112,7 @@ void OnOutcome(Player& player, const MSG_CHESS_WIN& request) {
             chess.best_points[level->id] = std::max<int>(chess.best_points[level->id], request.points);
             player.Info().chess_progress = std::max<int>(player.Info().chess_progress, level->id);
         }
+        if (level->id == kTutorialLevel) chess.tutorial_ended = true;
         chess.board = {};
     }
     player.Send(MSG_CHESS_WIN_R{.result = ResultOf(accepted), .chess_progress = player.Info().chess_progress});
