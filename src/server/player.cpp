@@ -148,16 +148,20 @@ void Player::ChangeStamina(std::int64_t change, bool quiet) {
 
 void Player::ChangeItem(int id, std::int64_t change) {
     if (id == 0 || change == 0) return;
-    // The two cards are never held: the client takes their update as the start of the card's days.
-    int count = 1;
-    if (id == item_id::kMonthCard) {
-        Info().month_card = StartedCard(MonthCardType::kMonth, VQLib::Now());
-    } else if (id == item_id::kSeasonCard) {
-        Info().month_card = StartedCard(MonthCardType::kSeason, VQLib::Now());
-    } else {
-        count = ChangeCount(role_.items, id, change);
-    }
-    Send(MSG_ITEM_UPDATE_R{.item = {id, count}});
+    if (id == item_id::kMonthCard || id == item_id::kSeasonCard) return StartMonthCard(id);
+    Send(MSG_ITEM_UPDATE_R{.item = {id, ChangeCount(role_.items, id, change)}});
+}
+
+// The two cards are never held: the client takes their update as the start of the card's days, with the day's gold
+// waiting. A card that replaces one whose gold was taken today waits for tomorrow too, and the record says so.
+void Player::StartMonthCard(int id) {
+    const std::time_t now = VQLib::Now();
+    const int claim_date = Info().month_card.claim_date;
+    const bool taken_today = claim_date >= VQLib::LocalDate(now);
+    Info().month_card = StartedCard(id == item_id::kMonthCard ? MonthCardType::kMonth : MonthCardType::kSeason, now);
+    if (taken_today) Info().month_card.claim_date = claim_date;
+    Send(MSG_ITEM_UPDATE_R{.item = {id, 1}});
+    if (taken_today) SendRecord();
 }
 
 void Player::ChangePatch(int id, std::int64_t change) {

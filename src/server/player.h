@@ -109,6 +109,7 @@ private:
     void ChangeGold(std::int64_t change);
     void ChangeStamina(std::int64_t change, bool quiet = false);
     void ChangeItem(int id, std::int64_t change);
+    void StartMonthCard(int id);
     void ChangePatch(int id, std::int64_t change);
     void AddExp(std::int64_t exp);
     void AddCards(std::span<const int> template_ids);

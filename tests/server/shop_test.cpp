@@ -1,5 +1,6 @@
 #include "data/item_ids.h"
 #include "net/messages.h"
+#include "net/month_card.h"
 #include "server/server_fixture.h"
 
 namespace {
@@ -77,6 +78,32 @@ TEST_F(ShopRulesTest, WhatIsDailyReturnsAtMidnightAndNotAtARestart) {
     EXPECT_EQ(take_all(again), std::vector({1, 1, 0, 5}));
     LetPass(29 * kDay);
     EXPECT_EQ(take_all(again), std::vector({0, 1, 0, 5}));
+}
+
+TEST_F(ShopRulesTest, ACardBoughtAgainGivesNoSecondGoldOnTheSameDay) {
+    const struct {
+        std::string name;
+        int first;
+        int second;
+    } cases[] = {{"甲子客", item_id::kMonthCard, item_id::kMonthCard},
+                 {"乙丑客", item_id::kMonthCard, item_id::kSeasonCard},
+                 {"丙寅客", item_id::kSeasonCard, item_id::kMonthCard}};
+    for (const auto& [name, first, second] : cases) {
+        ScriptedClient& client = Play(name);
+        const auto take_gold = [&] {
+            return client.Ask<MSG_S2C_REP_MONTH_CARD_GET_GOLD>(MSG_C2S_MONTH_CARD_GET_GOLD{}).result == kSuccess;
+        };
+        Edit(client, [first](Player& player) { player.Grant({.items = {{first, 1}}}); });
+        EXPECT_TRUE(take_gold()) << first;
+        Edit(client, [second](Player& player) { player.Grant({.items = {{second, 1}}}); });
+        const std::vector<MSG_USERINFO_R> records = client.All<MSG_USERINFO_R>();
+        EXPECT_FALSE(take_gold()) << first << " then " << second;
+        const int told = records.empty() ? 0 : records.back().info.month_card.claim_date.Get();
+        EXPECT_EQ(told, RoleOf(client).info.month_card.claim_date) << "the client learns that the gold was taken";
+        LetPass(kDay);
+        EXPECT_TRUE(take_gold()) << first << " then " << second;
+        EXPECT_EQ(client.Last<MSG_GOLD_R>().change, DailyGoldOf(RoleOf(client).info.month_card.type));
+    }
 }
 
 TEST_F(ShopRulesTest, RefusesPackagesAboveTheLevelOrThePurseAndUnknownKinds) {
