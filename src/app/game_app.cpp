@@ -29,14 +29,21 @@ engine::Files& Files() {
     return engine::director().files();
 }
 
-// Read back at once and never again, so it need not be written atomically.
+// Read back at once and never again, so it need not be written atomically. The last copy is written over and cut to
+// length, not emptied first: the file system sends a file that was emptied and written again to the disk as it
+// closes, and emptying it for the next table would wait for that.
 std::optional<std::string> WriteTemporaryCopy(std::string_view content) {
     const std::string path = fmt::format("{}config.tmp", Files().writableFolder());
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) file = std::fopen(path.c_str(), "wb");
+    const auto open_copy = [&path] {
+        std::FILE* file = std::fopen(path.c_str(), "r+b");
+        return file ? file : std::fopen(path.c_str(), "wb");
+    };
+    std::FILE* file = open_copy();
+    if (!file) file = open_copy();
     if (!file) return std::nullopt;
 
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
+                         std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(content.size())) == 0;
     return std::fclose(file) == 0 && written ? std::optional(path) : std::nullopt;
 }
 
