@@ -71,6 +71,19 @@ void multiplyAlphaIn(std::span<uint32_t> pixels) {
     }
 }
 
+// A photograph comes with three bytes to a pixel. Adding the fourth here is quicker than SDL's conversion.
+Pixels addAlpha(const SDL_Surface& surface) {
+    auto pixels = std::make_shared_for_overwrite<uint32_t[]>(size_t(surface.w) * surface.h);
+    uint32_t* to = pixels.get();
+    for (int row = 0; row < surface.h; ++row) {
+        const auto* from = static_cast<const unsigned char*>(surface.pixels) + ptrdiff_t{row} * surface.pitch;
+        for (int column = 0; column < surface.w; ++column, from += 3) {
+            *to++ = 0xFF000000u | uint32_t{from[2]} << 16 | uint32_t{from[1]} << 8 | from[0];
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 std::optional<PixelSize> measurePicture(std::string_view bytes) {
@@ -89,6 +102,9 @@ std::optional<PixelSize> measurePicture(std::string_view bytes) {
 Pixels decodePicture(std::string_view bytes, PixelSize size) {
     const size_t count = size.width * size.height;
     Surface surface = load(bytes);
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24 && PixelSize{surface->w, surface->h} == size) {
+        return addAlpha(*surface);
+    }
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
