@@ -180,7 +180,8 @@ def paper(c, rng):
     creatures.flock(c, rng, 400, 300, 5, light.wash)
 
 
-LANDSCAPES = (hub, login, river, bamboo, temple, snow, desert, maple, lake, town, arena, tower, battle, night, paper)
+# Those that stand behind whole screens. The arena is only painted into posters.
+LANDSCAPES = (hub, login, river, bamboo, temple, snow, desert, maple, lake, town, tower, battle, night, paper)
 
 
 def paint(c, width, height, landscape):

@@ -63,6 +63,5 @@ def declare(catalog):
     catalog.picture(battle + "qj-lianji-1.png", 104, 60, marks.words, "连击", "flame")
 
     catalog.bitmap_font("lyoResources/MainNewVipCount.fnt", DIGITS, 22, 36, glyph, "ffd24a", 32, overlap=3)
-    catalog.bitmap_font(FONTS + "number.fnt", DIGITS + "+-/%x:.", 30, 50, glyph, "gold", 44, overlap=4)
     names = "".join(row.get("name", "") for row in catalog.rows() if row.keys() & PRICE_COLUMNS)
     catalog.bitmap_font(FONTS + "name.fnt", sorted({*names, *DIGITS, *"VIP "}), name_width, 38, glyph, "gold", 27, overlap=5)
