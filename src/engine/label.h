@@ -34,8 +34,10 @@ enum class VerticalAlign { kTop, kCenter, kBottom };
 // Its content size is that of its text, but for the dimensions it was given.
 class Label : public TextNode {
 public:
+    static constexpr float kDefaultFontSize = 24;
+
     // Every font name resolves to the packaged font.
-    explicit Label(std::string_view text = {}, std::string_view font_name = {}, float font_size = 24);
+    explicit Label(std::string_view text = {}, std::string_view font_name = {}, float font_size = kDefaultFontSize);
 
     float fontSize() const { return font_size_; }
     void setFontSize(float size);

@@ -127,7 +127,7 @@ private:
     }
 
     static Node* createLabel(const Element& element) {
-        auto* label = make<Label>("", "", element.number("size", 24));
+        auto* label = make<Label>("", "", element.number("size", Label::kDefaultFontSize));
         label->setDimensions(element.size());
         label->setAlignment(
             element.choice<Align>("align", {"left", "center", "right"}).value_or(Align::kLeft),
@@ -142,7 +142,7 @@ private:
                           picture(element.text("disabled")), element.insets()});
         control->setEnabled(element.flag("enabled", true));
         if (element.has("text") || element.has("size")) {
-            control->title()->setFontSize(element.number("size", 24));
+            control->title()->setFontSize(element.number("size", Label::kDefaultFontSize));
             if (element.has("text-color")) control->title()->setColor(markup::color(element.text("text-color")));
             control->setTitle(element.text("text"));
         }
