@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// Sums of 1/60 s are not exact; without this a step could end a whole frame late.
-constexpr float kTimeTolerance = 1e-5f;
-
 // Takes a fixed time. `begin` reads the node when the action's turn comes, and returns a function that shows each
 // share of the way, from 0 to 1.
 template <class Begin>

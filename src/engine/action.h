@@ -17,6 +17,10 @@ namespace engine {
 class Node;
 struct Animation;
 
+// Sums of frame times are not exact. Whatever times itself ends once it is this close to its end, so that it never
+// ends a whole frame late.
+inline constexpr float kTimeTolerance = 1e-5f;
+
 class Action {
 public:
     struct Run {

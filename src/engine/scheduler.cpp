@@ -39,7 +39,7 @@ void Scheduler::tick(float seconds) {
         Step& step = steps_[i];
         if (step.stopped || !advances(step.node)) continue;
         step.elapsed += seconds;
-        if (step.elapsed >= step.interval - 1e-5f) step.call(std::exchange(step.elapsed, 0));
+        if (step.elapsed >= step.interval - kTimeTolerance) step.call(std::exchange(step.elapsed, 0));
     }
     sweep();
 }

@@ -70,7 +70,7 @@ public:
 
     std::optional<float> advance(const Run& run, float seconds) override {
         const float before = time_;
-        const bool ends = owner_->hurried_ || time_ + seconds >= timeline_.length - 1e-5f;
+        const bool ends = owner_->hurried_ || time_ + seconds >= timeline_.length - kTimeTolerance;
         time_ = ends ? timeline_.length : time_ + seconds;
         for (const Track& track : timeline_.tracks) {
             // A track that has played out leaves its node to the code.
