@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "core/guide_task.h"
 #include "data/data_manager.h"
 #include "data/price.h"
 #include "data/shop_tables.h"
+#include "engine/button.h"
 #include "shop/shop_fixture.h"
 #include "state/back_item.h"
 #include "state/back_vip.h"
@@ -169,6 +172,27 @@ TEST_F(GoodsTest, ARechargeBringsGoldAVipLevelAndTheDaysBox) {
     AwaitRewards();
     EXPECT_THAT(Sent<MSG_C2S_GET_MRSC_REWARD>(), SizeIs(1));
     ExpectMirrorMatchesServer();
+}
+
+// The recharge list turns the top bar's gold button off; a sign inside it would turn grey and read as silver.
+TEST_F(GoodsTest, TheRechargeListTurnsTheGoldButtonOffButKeepsItsSignGold) {
+    Login();
+    Tap({601, 2001}, FrameRoot());
+    Wait(1);
+    ASSERT_TRUE(Shows("元宝充值"));
+    EXPECT_FALSE(IsEnabled({601, 2001}, FrameRoot()));
+
+    const engine::Node* bar = Find({601}, FrameRoot());
+    const engine::Node* button = Find({601, 2001}, FrameRoot());
+    const auto bright_in_button = [bar, button](const engine::Node* sprite) {
+        if (!button->covers(sprite->worldBox().center())) return false;
+        for (const engine::Node* node = sprite; node && node != bar; node = node->parent()) {
+            const auto* pressable = dynamic_cast<const engine::Pressable*>(node);
+            if (pressable && !pressable->isEnabled()) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(std::ranges::count_if(NodesOf<engine::Sprite>(bar), bright_in_button), 1);
 }
 
 TEST_F(GoodsTest, TheTopBarSellsStaminaUpToTheDaysAllowance) {
