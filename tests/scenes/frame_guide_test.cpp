@@ -111,6 +111,19 @@ TEST_F(FrameGuideTest, SkippingEndsTheGuideForGood) {
     }
 }
 
+// Where a player reaches for the gold or the settings, the way out of the guide must not lie in wait.
+TEST_F(FrameGuideTest, TheWayOutLiesClearOfBothBars) {
+    constexpr int kBottomBar = 600, kTopBar = 601;
+    for (int task_id : {task::kAddPartner, task::kGoToHero, task::kGoToShop, task::kFirstStage}) {
+        LoginAt(task_id, 4);
+        ASSERT_NE(FindText("跳过引导"), nullptr) << task_id;
+        const engine::Rect skip = FindText("跳过引导")->parent()->worldBox();
+        for (int bar : {kBottomBar, kTopBar}) {
+            EXPECT_FALSE(skip.intersects(Find({bar}, FrameRoot())->worldBox())) << task_id << " " << bar;
+        }
+    }
+}
+
 PICTURE_TEST(FrameGuideTest, FrameGuide) {
     LoginAt(task::kAddPartner, 1);
     Picture("guide-partner", 0.9f);
