@@ -67,10 +67,13 @@ def shard(c, w, h, look):
     head(c, w, h, look)
 
 
-def _dissolve_edges(c, w, h):
+def _dissolve_edges(c, w, h, sides=0.05):
+    """Rubs out the edges, the sides over `sides` of the width, gently, so that a cut sleeve fades into the scene."""
     c.set_operator(cairo.OPERATOR_DEST_OUT)
-    for x, y, far_edge in ((w, 0, 0.95), (0, h, 0.87)):
-        fade(c, 0, 0, x, y, (0, INK, 1), (0.05, INK, 0), (far_edge, INK, 0), (1, INK, 1))
+    for x, y, near, far in ((w, 0, sides, 1 - sides), (0, h, 0.05, 0.87)):
+        rubbed = (1, 0.55, 0.2, 0)
+        fade(c, 0, 0, x, y, *[(near * i / 3, INK, alpha) for i, alpha in enumerate(rubbed)],
+             *[(far + (1 - far) * i / 3, INK, alpha) for i, alpha in enumerate(reversed(rubbed))])
         c.paint()
 
 
@@ -83,7 +86,7 @@ def cut_in(c, w, h, look):
 def talking(c, w, h, look):
     with haloed(c, PAPER, 9, 0.7) as layer:
         _figure(layer, look, w * 0.52, 160, 5.4)
-    _dissolve_edges(c, w, h)
+    _dissolve_edges(c, w, h, sides=0.16)
 
 
 def standing(c, w, h, look):
