@@ -71,9 +71,10 @@ def gathering(c, t):
 
 
 def death(c, t):
+    # The flash goes under the ink: over it, it would turn the blot grey.
+    kit.flash(c, t * 2.5, 100, SILVER)
     kit.splash(c, t, 116, BLOOD, 8)
     kit.splash(c, t, 108)
-    kit.flash(c, t * 2.5, 100, SILVER)
 
 
 def flurry(c, t):
