@@ -186,7 +186,11 @@ def mill(c, rng):
 def chess(c, rng):
     mound(c, GRASS)
     scenery.pine(c, rng, -52, -4, 100, darker(JADE, 0.6))
-    solid(c, STONE, box(-12, -24, 44, 28))
+    stand = mix(STONE, WOOD, 0.45)
+    polygon(c, [(-16, -19), (36, -19), (25, -9), (31, 4), (-11, 4), (-5, -9)])
+    fade(c, -16, 0, 36, 0, (0, lighter(stand, 0.2), 1), (0.6, stand, 1), (1, darker(stand, 0.4), 1))
+    c.fill_preserve()
+    outline(c, darker(stand, 0.6), 0.9)
     solid(c, mix(GOLD, PAPER, 0.4), [(-26, -48), (46, -48), (62, -18), (-42, -18)], line=0.9)
     for line in range(1, 5):
         stroke(c, [(-26 + line * 14.4, -48), (-42 + line * 20.8, -18)], [1, 1], WOOD)
