@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include "figure.h"
@@ -55,26 +56,34 @@ void ReceiveBare(int socket, size_t count) {
 
 double ReceivingAgainstBareLoop() {
     constexpr size_t kCount = 1'000'000;
+    constexpr int kRounds = 7;
     const std::vector<std::byte> stream = SmallFrames(kCount);
-    test::LoopbackPeer peer;
-    const auto time = [&](const auto& receive) {
-        return bench::Milliseconds([&] {
-            const std::jthread writer([&] { peer.Write(stream); });
-            receive();
-        });
-    };
-
+    // Each has a connection of its own, and they take turns, so that both meet the machine in the same mood.
+    test::LoopbackPeer ours_peer, bare_peer;
     VQNet::CPXNetwork client;
-    peer.Link(client);
-    const double ours = time([&] { Receive(client, kCount); });
-
+    ours_peer.Link(client);
     const int bare = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in name{.sin_family = AF_INET, .sin_port = htons(peer.Port()), .sin_addr = {peer.Address()}};
+    const sockaddr_in name{
+        .sin_family = AF_INET, .sin_port = htons(bare_peer.Port()), .sin_addr = {bare_peer.Address()}};
     if (connect(bare, reinterpret_cast<const sockaddr*>(&name), sizeof(name)) != 0) {
         throw std::runtime_error("the bare socket did not connect");
     }
-    peer.Accept();
-    const double least = time([&] { ReceiveBare(bare, kCount); });
+    bare_peer.Accept();
+
+    const auto once = [&](test::LoopbackPeer& peer, const auto& receive) {
+        return bench::Milliseconds(
+            [&] {
+                const std::jthread writer([&] { peer.Write(stream); });
+                receive();
+            },
+            1);
+    };
+    double ours = std::numeric_limits<double>::infinity();
+    double least = ours;
+    for (int round = 0; round < kRounds; ++round) {
+        ours = std::min(ours, once(ours_peer, [&] { Receive(client, kCount); }));
+        least = std::min(least, once(bare_peer, [&] { ReceiveBare(bare, kCount); }));
+    }
     close(bare);
     return ours / least;
 }

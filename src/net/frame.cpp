@@ -37,13 +37,6 @@ MsgId Shifted(MsgId id, int amount) {
 
 }  // namespace
 
-std::optional<_PXNET> _PXNET::Peek(std::span<const std::byte> bytes) {
-    if (bytes.size() < kHeaderLength) return std::nullopt;
-    _PXNET header;
-    std::memcpy(&header, bytes.data(), kHeaderLength);
-    return header;
-}
-
 void _PXNET::encode(std::span<std::byte> body) {
     if (encoded) return;
     check = CheckWord(*this, body);
@@ -62,10 +55,6 @@ bool _PXNET::decode(std::span<std::byte> body) {
     id = Shifted(id, -Pick(sequence, kIdOffset));
     encoded = 0;
     return check == CheckWord(*this, body);
-}
-
-Frame::Frame(const _PXNET& header, std::span<const std::byte> body) : header_(header), body_(body) {
-    header_.length = static_cast<std::uint16_t>(Length());
 }
 
 Frame::Frame(std::span<const std::byte> bytes)

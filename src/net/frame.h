@@ -162,4 +162,17 @@ private:
     std::vector<std::byte> body_;
 };
 
+// Inline, since the connection cuts every frame it receives with these two.
+
+inline std::optional<_PXNET> _PXNET::Peek(std::span<const std::byte> bytes) {
+    if (bytes.size() < kHeaderLength) return std::nullopt;
+    _PXNET header;
+    std::memcpy(&header, bytes.data(), kHeaderLength);
+    return header;
+}
+
+inline Frame::Frame(const _PXNET& header, std::span<const std::byte> body) : header_(header), body_(body) {
+    header_.length = static_cast<std::uint16_t>(Length());
+}
+
 }  // namespace VQMSG

@@ -160,7 +160,7 @@ bool CPXNetwork::SendBuffer() {
     return true;
 }
 
-CPXNetwork::Received CPXNetwork::Recv() {
+CPXNetwork::Received CPXNetwork::RecvSlowly() {
     Received received;
     if (state_ != ESCONNECTED) {
         Out(Level::kInformation, "Recv() not in ESCONNECTED");
@@ -191,15 +191,12 @@ inline bool CPXNetwork::Parse(std::optional<VQMSG::Frame>& frame) {
     if (!header) return true;
 
     const size_t length = header->length;
-    if (length < kHeaderLength || length > kMaxFrameLength) [[unlikely]] {
+    if (!IsFrameLength(length)) [[unlikely]] {
         state_ = ESFAILED;
         Out(Level::kInformation, "------{},{},{},Parse({}) len = {}", socket_, address_, port_, header->id, length);
         return false;
     }
-    if (unparsed_.size() >= length) {
-        frame.emplace(*header, unparsed_.subspan(kHeaderLength, length - kHeaderLength));
-        unparsed_ = unparsed_.subspan(length);
-    }
+    if (unparsed_.size() >= length) frame.emplace(Cut(*header));
     return true;
 }
 

@@ -44,8 +44,16 @@ public:
     ConnectResult WaitConnect();
     // Stamps and encodes a copy of the frame, queues it and sends what the socket takes.
     SendResult Send(const VQMSG::Frame& frame);
-    // Sends what is still queued and hands out at most one frame.
-    Received Recv();
+    // Sends what is still queued and hands out at most one frame. The usual case is inline: nothing left to send,
+    // and a whole frame already held.
+    Received Recv() {
+        if (state_ == ESCONNECTED && send_fill_ == 0) [[likely]] {
+            const std::optional<VQMSG::_PXNET> header = VQMSG::_PXNET::Peek(unparsed_);
+            if (header && IsFrameLength(header->length) && unparsed_.size() >= header->length)
+                return {true, Cut(*header)};
+        }
+        return RecvSlowly();
+    }
     // Ends the connection, which counts as failed from then on.
     void CloseSocket();
 
@@ -62,6 +70,16 @@ private:
     bool SendBuffer();
     bool RecvBuffer();
     bool Parse(std::optional<VQMSG::Frame>& frame);
+    Received RecvSlowly();
+    static bool IsFrameLength(size_t length) {
+        return length >= VQMSG::kHeaderLength && length <= VQMSG::kMaxFrameLength;
+    }
+    // Hands out the held frame that `header` begins.
+    VQMSG::Frame Cut(const VQMSG::_PXNET& header) {
+        const VQMSG::Frame frame(header, unparsed_.subspan(VQMSG::kHeaderLength, header.length - VQMSG::kHeaderLength));
+        unparsed_ = unparsed_.subspan(header.length);
+        return frame;
+    }
 
     template <class... Args>
     void Out(Level level, fmt::format_string<const Args&...> format, const Args&... args) const;
