@@ -18,7 +18,8 @@ constexpr int64_t kMaxInflation = 1032;
 
 bool ReadName(CPXStream& archive, std::string& name) {
     int32_t length = 0;
-    return archive.Read_INT(length) && length <= kMaxNameLength && archive.ReadBytes(name, length) && StaysInside(name);
+    return archive.Read_INT(length) && length >= 1 && length <= kMaxNameLength && archive.ReadBytes(name, length) &&
+           StaysInside(name);
 }
 
 std::optional<std::string> Inflate(const std::string& packed, int32_t size) {
@@ -70,7 +71,10 @@ bool CZipDir::UnZipDir(const std::filesystem::path& base, const std::filesystem:
     int32_t files = 0;
     int32_t folders = 0;
     if (!stream->ReadBytes(mark, kMark.size()) || mark != kMark) return false;
-    if (!stream->Read_INT(files) || !stream->Read_INT(folders) || files < 0 || folders < 0) return false;
+    if (!stream->Read_INT(files) || files < 0) return false;
+    // Folders are made only for the files that go into them, so an archive without files is done.
+    if (files == 0) return true;
+    if (!stream->Read_INT(folders) || folders < 0) return false;
 
     for (int i = 0; i < folders; ++i) {
         if (!UnpackFolder(*stream, base)) return false;

@@ -107,14 +107,21 @@ TEST_F(PackedDirectory, UnpacksFoldersAndFiles) {
     EXPECT_EQ(ReadFile(base_ / "empty"), "");
 }
 
+TEST_F(PackedDirectory, IsDoneAtOnceWithoutFiles) {
+    for (const std::string& archive : {Header(0, 1) + Name("art"), Header(0, 1) + Name(""), Header(0, 3)}) {
+        EXPECT_TRUE(Unpack(archive));
+        EXPECT_TRUE(std::filesystem::is_empty(base_));
+    }
+}
+
 TEST_F(PackedDirectory, WritesNothingOfADamagedOrEscapingEntry) {
     const std::string good = File("file", "content");
     const std::string cases[] = {
         "vqzX" + Int(1) + Int(0) + good,
         Header(-1, 0),
-        Header(0, 1) + Name(""),
-        Header(0, 1) + Name(std::string(2047, 'a')),
-        Header(0, 1) + Name("../outside"),
+        Header(1, 1) + Name("") + good,
+        Header(1, 1) + Name(std::string(2047, 'a')) + good,
+        Header(1, 1) + Name("../outside") + good,
         Header(1, 0) + File("../outside", "content"),
         Header(1, 0) + File(folder_ / "outside", "content"),
         Header(1, 0) + File("file", "content", -1),
