@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "lib/files.h"
@@ -42,6 +43,44 @@ std::optional<Integer> TakeNumber(std::string_view& text) {
         return negative && Limits::is_signed ? Limits::min() : Limits::max();
     }
     return static_cast<Integer>(negative ? 0 - magnitude : magnitude);
+}
+
+// The characters that a formatted read of a float takes: a sign, then decimal digits or "0x" and hexadecimal ones,
+// one point, and after a digit an exponent mark with its own sign and digits.
+std::string_view TakeFloatText(std::string_view& text) {
+    size_t length = 0;
+    const auto at = [&text, &length](std::string_view bytes) {
+        return length < text.size() && bytes.find(text[length]) != std::string_view::npos;
+    };
+    if (at("+-")) ++length;
+    bool hexadecimal = false;
+    if (text.substr(length).starts_with("0x") || text.substr(length).starts_with("0X")) {
+        hexadecimal = true;
+        length += 2;
+    }
+    const std::string_view digits = hexadecimal ? "0123456789abcdefABCDEF" : "0123456789";
+    const std::string_view exponent = hexadecimal ? "pP" : "eE";
+    bool digit = false;
+    bool point = false;
+    while (true) {
+        if (at(digits)) {
+            digit = true;
+        } else if (!point && at(".")) {
+            point = true;
+        } else {
+            break;
+        }
+        ++length;
+    }
+    if (digit && at(exponent)) {
+        ++length;
+        if (at("+-")) ++length;
+        while (at("0123456789")) ++length;
+    }
+    const std::string_view taken = text.substr(0, length);
+    text.remove_prefix(length);
+    // A "0x" without a digit after it is no number at all.
+    return hexadecimal && !digit ? std::string_view() : taken;
 }
 
 }  // namespace
@@ -122,14 +161,16 @@ std::optional<uint64_t> CCSVReader::ReadULLONG(Separator separator) {
 
 std::optional<float> CCSVReader::ReadFLOAT(Separator separator) {
     std::string_view rest = Rest();
-    const bool negative = TakeSign(rest);
+    TakeSpace(rest);
+    const std::string number(TakeFloatText(rest));
     position_ = bytes_.size() - rest.size();
-    float magnitude = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
-    if (error != std::errc{} || !std::isfinite(magnitude) || std::signbit(magnitude)) return std::nullopt;
-    position_ += end - rest.data();
+    // The longest run that looks like a number is taken, as a formatted read takes it, and its longest leading
+    // number is the value: "1e" reads as 1, and "1e-50" as 0.
+    char* end = nullptr;
+    const float value = std::strtof(number.c_str(), &end);
+    if (end == number.c_str() || !std::isfinite(value)) return std::nullopt;
     Pass(separator);
-    return negative ? -magnitude : magnitude;
+    return value;
 }
 
 std::optional<std::string> CCSVReader::ReadString(Separator separator) {

@@ -66,8 +66,28 @@ TEST(CsvReader, ReadsNumbers) {
     EXPECT_EQ(reader.ReadINT(kComma), 1);
     EXPECT_EQ(reader.ReadINT(kComma), std::nullopt) << "the rest of 1.5 stands in the way";
 
-    for (const char* cell : {"nan", "inf", "1e99", "--1", "x", ""}) {
+    for (const char* cell : {"nan", "inf", "1e99", "--1", "x", "", ".", "0x", "e5"}) {
         EXPECT_EQ(ReaderOf(cell).ReadFLOAT(kComma), std::nullopt) << cell;
+    }
+}
+
+TEST(CsvReader, ReadsAFloatAsAFormattedReadDoes) {
+    // The cell, its value, and whether the next cell is then ready or the rest of this one stands in the way.
+    const std::tuple<const char*, float, std::optional<int>> cases[] = {
+        {"0x1p3", 8.0F, 7},
+        {"-0X.8", -0.5F, 7},
+        {"0x1A", 26.0F, 7},
+        {"1e-50", 0.0F, 7},
+        {"1e", 1.0F, 7},
+        {"1e+", 1.0F, 7},
+        {"2.5E1", 25.0F, 7},
+        {"1.5.5", 1.5F, std::nullopt},
+        {"3p2", 3.0F, std::nullopt},
+    };
+    for (const auto& [cell, value, next] : cases) {
+        CCSVReader reader = ReaderOf(std::string(cell) + ",7");
+        EXPECT_EQ(reader.ReadFLOAT(kComma), value) << cell;
+        EXPECT_EQ(reader.ReadINT(kComma), next) << cell;
     }
 }
 
