@@ -58,12 +58,11 @@ int CDataMeridians::GetCsvEffectValue(int id) const {
     return point ? point->Value(point->effect) : 0;
 }
 
-std::vector<int> CDataMeridians::GetIdsByGroup(int group) const {
-    std::vector<int> ids;
-    if (group <= 0) return ids;
-    auto point = std::ranges::find(rows_, group, &MeridianRow::group);
-    for (; point != rows_.end() && point->group == group; ++point) ids.push_back(point->id);
-    return ids;
+void CDataMeridians::GetIdsByGroup(int group, std::vector<int>& ids) const {
+    if (group <= 0 || group > group_count_) return;
+    auto point = std::ranges::find(summed_, group, &MeridianRow::group);
+    for (; point != summed_.end() && point->group == group; ++point) ids.push_back(point->id);
+    std::ranges::sort(ids);
 }
 
 int CDataMeridians::GetNextSkillId(int id) const {

@@ -80,7 +80,8 @@ public:
 
     // The highest group number.
     int GetGroupSize() const { return group_count_; }
-    std::vector<int> GetIdsByGroup(int group) const;
+    // Adds the points of the group's first run to `ids`, which keeps what it held, and sorts them all.
+    void GetIdsByGroup(int group, std::vector<int>& ids) const;
     // The first point after `id` that opens a book slot, or 0.
     int GetNextSkillId(int id) const;
     // `id` when there is such a point, else 0.

@@ -171,7 +171,13 @@ TEST(Meridians, KeepTheirOwnValuesAndTheSums) {
     EXPECT_EQ(points.GetData(1)->Value(MeridianEffect::kStar), 1);
     EXPECT_FALSE(points.GetData(2)->opens_book_slot);
     EXPECT_EQ(points.GetGroupSize(), 2);
-    EXPECT_THAT(points.GetIdsByGroup(1), ElementsAre(1, 2));
+    std::vector<int> ids = {9, 3};
+    points.GetIdsByGroup(1, ids);
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 9)) << "added to what the list held, and all sorted";
+    for (const int group : {0, 3}) {
+        points.GetIdsByGroup(group, ids);
+        EXPECT_EQ(ids.size(), 4) << group;
+    }
     for (const auto& [id, next] : {std::pair{0, 1}, {1, 3}, {3, 0}, {9, 0}}) EXPECT_EQ(points.GetNextSkillId(id), next);
 }
 

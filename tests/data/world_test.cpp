@@ -210,7 +210,11 @@ TEST_F(World, FitsTheScreens) {
     EXPECT_EQ(data_.chapters->GetSize(), 36);
     EXPECT_LE(data_.stages->GetSize(), 267);
     EXPECT_EQ(data_.meridians->GetGroupSize(), 6);
-    for (int group = 1; group <= 6; ++group) EXPECT_EQ(data_.meridians->GetIdsByGroup(group).size(), 8);
+    for (int group = 1; group <= 6; ++group) {
+        std::vector<int> ids;
+        data_.meridians->GetIdsByGroup(group, ids);
+        EXPECT_EQ(ids.size(), 8);
+    }
     EXPECT_EQ(data_.vip_levels->GetVipIdV().size(), 20);
     EXPECT_EQ(data_.vip_packages->GetDataDailyPackageList().size(), 20);
     EXPECT_EQ(data_.vip_packages->GetDataPerogativePackageIdList().size(), 20);

@@ -151,7 +151,8 @@ engine::TableCell* CSceneMeridians::tableCellAtIndex(VQUi::CVQTableView& pages, 
     page->removeChildByTag(tag::kSparkle);
     page->timelines()->play(page->timelines()->autoPlayName());
 
-    const std::vector<int> ids = Meridians().GetIdsByGroup(group);
+    std::vector<int> ids;
+    Meridians().GetIdsByGroup(group, ids);
     for (int place = 0; place < std::min<int>(kPointsPerPage, std::ssize(ids)); ++place) {
         if (const MeridianRow* point = Meridians().GetCsvData(ids[place])) ShowPoint(page, place, *point);
     }
@@ -263,7 +264,8 @@ void CSceneMeridians::Sparkle(const MeridianRow& point) {
     const auto* cell =
         pages_ && point.group > 0 ? dynamic_cast<VQUi::LayoutCell*>(pages_->cellAtIndex(point.group - 1)) : nullptr;
     if (!cell) return;
-    const std::vector<int> ids = Meridians().GetIdsByGroup(point.group);
+    std::vector<int> ids;
+    Meridians().GetIdsByGroup(point.group, ids);
     const int place = static_cast<int>(std::ranges::find(ids, point.id) - ids.begin());
     const Node* spot = Child(cell->Root(), {tag::kPictures, tag::kPointPictures + place});
     const auto [sprite, action] = GetFrameAnimAction(kSparkleSheet);
