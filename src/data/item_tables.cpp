@@ -120,14 +120,23 @@ std::optional<BoxDraw> CDataBoxInfo::RandBox(const CDataManager& data, int id, V
 const CardRow* CDataBoxInfo::RandomCard(const CDataManager& data, int id, VQLib::Random48& random) const {
     const BoxRow* box = GetData(id);
     if (!box) return nullptr;
+    // The stars are laid in a row, each as many times as its weight, and shuffled by swapping each place from the
+    // second on with a drawn place at or before it; the first star of the row is drawn. A place is swapped only at its
+    // own turn or when it is drawn, so the first place ends holding the star of the last turn that drew it, or its own
+    // star when none did. Following that one place takes the same draws without laying out a row that a table could
+    // make as long as it likes.
     auto weights = box->card_weights;
-    int total = 0;
+    int copies = 0;
     for (int& weight : weights) {
         weight = std::max(weight, 0);
-        total = Sum(total, weight);
+        copies = Sum(copies, weight);
     }
-    const int star = WeightWalk(random.Below(total)).StarAmong(weights);
-    if (star == 0) return nullptr;
+    if (copies == 0) return nullptr;
+    int first = 0;
+    for (int place = 1; place < copies; ++place) {
+        if (random.Below(place + 1) == 0) first = place;
+    }
+    const int star = WeightWalk(first).StarAmong(weights);
     return data.cards->GetRandData(star, box->low_draw_value, box->high_draw_value, false, random);
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "data/activity_tables.h"
@@ -221,6 +222,31 @@ TEST(Boxes, DrawEachOutcomeByItsWeight) {
     EXPECT_EQ(boxes.RandomCard(data, 1, random)->star, 3);
     EXPECT_FALSE(boxes.RandBox(data, 2, random));
     EXPECT_EQ(data.boxes->RandomCard(data, 10006, random), nullptr) << "that box holds only silver";
+}
+
+TEST(Boxes, DrawACardFromTheShuffledRowOfStars) {
+    const auto& data = test::ShippedTables();
+    CDataBoxInfo boxes;
+    const std::array weights = {0, 3, 2, 0, 1, 4};
+    ASSERT_TRUE(LoadRows(boxes, fmt::format("0,1,0,box,{},", fmt::join(weights, ",")) + Zeros(21) + "0,2147483647\n"));
+    std::set<int> stars;
+    for (int seed = 1; seed <= 200; ++seed) {
+        VQLib::Random48 random(seed);
+        VQLib::Random48 expected = random;
+        std::vector<int> row;
+        for (int star = 1; star <= 6; ++star) row.insert(row.end(), weights[star - 1], star);
+        for (size_t place = 1; place < row.size(); ++place) {
+            std::swap(row[place], row[expected.Below(static_cast<int>(place) + 1)]);
+        }
+        const CardRow* wanted = data.cards->GetRandData(row[0], 0, INT_MAX, false, expected);
+
+        const CardRow* card = boxes.RandomCard(data, 1, random);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card, wanted) << seed;
+        EXPECT_EQ(random.Next(), expected.Next()) << "the generator is left where the shuffle leaves it";
+        stars.insert(card->star);
+    }
+    EXPECT_THAT(stars, ElementsAre(2, 3, 5, 6));
 }
 
 TEST(Stages, BelongToNormalChaptersOnly) {
