@@ -154,7 +154,6 @@ TEST_F(MessageBoxTest, ClosesAndThenReportsWithItsUserData) {
     };
     ask(BoxCode{});
     EXPECT_TRUE(Shows(Text::kSilverShort));
-    EXPECT_TRUE(Shows("提示"));
     EXPECT_EQ(Sounds().back(), "message.mp3");
     TapOk();
     ask(BoxCode::kChessBack);
@@ -163,6 +162,24 @@ TEST_F(MessageBoxTest, ClosesAndThenReportsWithItsUserData) {
     TapCancel();
     EXPECT_THAT(reports_,
                 ElementsAre(Report(BoxCode::kOk, 71), Report(BoxCode::kChessBack, 71), Report(BoxCode::kCancel, 71)));
+}
+
+TEST_F(MessageBoxTest, OnlyAMissingTitleKeepsTheLayoutsOwn) {
+    const auto title_of = [this](Message* made) {
+        const auto box = Open(made);
+        const std::string title = TextOf({600, 400}, box);
+        box->exit();
+        return title;
+    };
+    for (const auto& [title, shown] :
+         {std::pair<Message::OptionalText, std::string_view>{std::nullopt, "提示"}, {"", ""}, {"题", "题"}}) {
+        EXPECT_EQ(title_of(Message::Create(Message::kOk, "文", title)), shown);
+    }
+    for (const Text title : {Text{}, Text{-1}}) {
+        EXPECT_EQ(title_of(Message::Create(Message::kOk, Text::kSilverShort, title)), "");
+    }
+    EXPECT_EQ(title_of(Message::Create(Message::kOk, Text::kSilverShort, Text::kGiftCodeTitle)),
+              GetLString(Text::kGiftCodeTitle));
 }
 
 TEST_F(MessageBoxTest, OnlyALongTextCanBeDragged) {
@@ -263,6 +280,7 @@ PICTURE_TEST(Box, MessagesAndTexts) {
         box->exit();
     };
     picture("box-message", Message::Create(Message::kOk | Message::kClose, GetLString(Text::kGoldShort)));
+    picture("box-message-untitled", Message::Create(Message::kClose, Text::kChessOutOfStep));
     picture("box-message-long",
             Message::Create(Message::kOk, Repeated("路漫漫其修远兮，吾将上下而求索。", 9), "江湖告示"));
     picture("box-loading", CVQBoxLoading::Create());

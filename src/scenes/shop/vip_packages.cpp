@@ -126,7 +126,10 @@ GiftState CShopVIPDailyPackage::StateOf(const VipPackageRow& package) const {
 
 void CShopVIPDailyPackage::Order(const VipPackageRow& package) {
     const std::string question = GetLString(Text::kVipDailyPackageConfirm, package.gold_price, package.name);
-    if (Message* box = MessageBoxOKCancel(question, package.vip_level)) box->SetOkCode(BoxCode::kBuyDailyPackage);
+    if (Message* box = ShowMessageBox(question, "", Message::kOk | Message::kCancel, this)) {
+        box->setUserData(package.vip_level);
+        box->SetOkCode(BoxCode::kBuyDailyPackage);
+    }
 }
 
 void CShopVIPDailyPackage::TellAlreadyBought() {

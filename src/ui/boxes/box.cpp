@@ -100,7 +100,7 @@ void CVQBox::SendData(VQMSG::Frame frame) const {
 }
 
 void CVQBox::MessageBox(Text text) {
-    Open(CVQBoxMessage::Create(CVQBoxMessage::kOk, text), this);
+    Open(CVQBoxMessage::Create(CVQBoxMessage::kOk, GetLString(text)), this);
 }
 
 }  // namespace VQBox

@@ -119,7 +119,7 @@ void CVQBoxMessage::SetText(Text title, Text text) {
 }
 
 void CVQBoxMessage::SetText(OptionalText title, OptionalText text) {
-    if (title && !title->empty()) SetLabelString(panel_, tag::kTitle, *title);
+    if (title) SetLabelString(panel_, tag::kTitle, *title);
     if (!text_label_) return;
     text_label_->setVisible(text.has_value());
     if (!text) return;

@@ -23,7 +23,8 @@ public:
     };
     using OptionalText = std::optional<std::string_view>;
 
-    // Without a title, or with an empty one, the layout's own heading stays; without a text its label is hidden.
+    // Without a title the layout's own heading stays, and a title number of 0 or below empties it; without a text
+    // its label is hidden.
     static CVQBoxMessage* Create(int buttons, OptionalText text, OptionalText title = {}, bool no_animation = false);
     static CVQBoxMessage* Create(int buttons, Text text, Text title = {}, bool no_animation = false);
     CVQBoxMessage(int buttons, bool no_animation) : buttons_(buttons), no_animation_(no_animation) {}
