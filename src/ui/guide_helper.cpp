@@ -56,8 +56,8 @@ void Bob(Node* pointer) {
     if (pointer->hasRunningActions()) return;  // An overlay may be offered again while it shows.
     const Point rest = pointer->position();
     const Point reach = std::abs(pointer->rotation()) == 90 ? Point{0, kBobDistance} : Point{kBobDistance, 0};
-    pointer->runAction(act::forever(
-        act::sequence({act::moveTo(kBeatSeconds, rest + reach), act::moveTo(kBeatSeconds, rest - reach)})));
+    pointer->runAction(
+        act::forever(act::sequence({act::moveTo(kBeatSeconds, rest + reach), act::moveTo(kBeatSeconds, rest)})));
 }
 
 // An overlay's controls outrank those of any box, which lets the guide lead on through a reveal. A message on top

@@ -137,10 +137,14 @@ TEST_F(Helper, TheSpotlightShowsOnlyInItsTaskUpToLevelFourAndDimsAllButItsTarget
     EXPECT_EQ(Child(root, {2000, 6})->worldBox(), Rect(180, 200, 460, 40));
     EXPECT_EQ(Child(root, {2000, 7})->worldBox(), Rect(0, 240, 640, 896));
 
+    const auto pointer_at = [root](Point point) { return (Child(root, {2000, 9})->position() - point).length() < 1; };
     Wait(0.3f);
+    EXPECT_TRUE(pointer_at({140, 315})) << "up from where it rests";
     offer(guide_task::kRecruit, 4);
     Wait(0.3f);
-    EXPECT_LT((Child(root, {2000, 9})->position() - Point(140, 285)).length(), 1);
+    EXPECT_TRUE(pointer_at({140, 300})) << "and down to it again";
+    Wait(0.3f);
+    EXPECT_TRUE(pointer_at({140, 315}));
     EXPECT_FALSE(CanTap({100, 1006}, FrameRoot()));
     Tap({2000, 2}, root);
     EXPECT_EQ(presses, 1);
