@@ -91,6 +91,7 @@ TEST_F(Prologue, AsksOnlyAboutNamesThatCouldBeHad) {
 
     Type({kField}, "管理员");
     EXPECT_TRUE(Shows(Text::kNameForbidden));
+    EXPECT_EQ(TextOf({kField}), "管理员") << "the player can mend what they typed";
     TapOk();
     ForgetSent();
     Tap(kOk);

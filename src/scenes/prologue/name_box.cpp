@@ -109,8 +109,8 @@ void CSceneLogin_Guide_SelName::editingEnded(engine::EditBox& field) {
 
 void CSceneLogin_Guide_SelName::editingReturned(engine::EditBox& field) {
     const std::string typed = field.text();
-    field.setText("");
     if (CInfoLogin::ContainSenstivity(typed)) return MessageBox(Text::kNameForbidden);
+    field.setText("");
     if (!typed.empty()) name_->setText(GetLoginInfo().SetNick(typed) ? typed : "");
 }
 
