@@ -47,6 +47,7 @@ TEST_F(Prologue, LeadsANewPlayerToTheHubByTapsAlone) {
     ReadChat();
     EXPECT_EQ(Find({kHand}), nullptr);
     ReadEpilogue();
+    EXPECT_EQ(std::ranges::count(Sounds(), "jinengatc.mp3"), 3) << "one for each of the storm's three effects";
 
     Tap({100, 1002});
     Tap("随机");

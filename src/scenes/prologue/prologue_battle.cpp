@@ -148,9 +148,9 @@ void CSceneLogin_Guide_2nd::ShowBigSkills() {
 }
 
 void CSceneLogin_Guide_2nd::ShowSkillEffect() {
-    PlaySound(SOUND_TYPE::kSkillAttack);
-    PlayEffectOn({tag::kMasterEffects, tag::kSwordsmanEffects, tag::kAbbotEffects}, kInkStormEffect,
-                 [this] { OnShowBigSkillDamage(); });
+    const Tags holders = {tag::kMasterEffects, tag::kSwordsmanEffects, tag::kAbbotEffects};
+    for ([[maybe_unused]] const int holder : holders) PlaySound(SOUND_TYPE::kSkillAttack);  // Each effect rings out.
+    PlayEffectOn(holders, kInkStormEffect, [this] { OnShowBigSkillDamage(); });
 }
 
 void CSceneLogin_Guide_2nd::OnShowBigSkillDamage() {
