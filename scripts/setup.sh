@@ -18,8 +18,15 @@ install_packages() {
     missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
     [ -n "$missing" ] || return 0
 
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Some packages are missing, and there is no sudo to install them." \
+                "As root, run: apt-get install" $missing >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing:" $missing
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
