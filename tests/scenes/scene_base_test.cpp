@@ -101,18 +101,21 @@ TEST_F(BaseScreenTest, ALostConnectionGivesTheLoginScreenOneBoxAndAFreshMirror) 
     ExpectMirrorMatchesServer();
 }
 
-TEST_F(BaseScreenTest, AClosedSessionTellsItsReason) {
+TEST_F(BaseScreenTest, AClosedSessionTellsItsReasonAndLeavesAFreshMirror) {
     const std::pair<int, Text> cases[] = {
         {38, Text::kLoggedInElsewhere}, {39, Text::kServerMaintenance}, {7, Text::kSessionClosed}};
+    Login();
     for (const auto& [reason, text] : cases) {
-        Login();
+        const int card = GetBackCard().GetMapData().begin()->first;
         Receive(MSG_GAME_DISCONNECT_R{.reason = reason});
         EXPECT_EQ(Screen(), ES_LOGIN_MAIN);
         EXPECT_TRUE(Shows(text)) << reason;
+
+        Login([card](server::Player& role) { role.RemoveCard(card); });
+        ExpectMirrorMatchesServer();
     }
 
     // The server's farewell and the loss that follows it are one event, even on a screen that pumps.
-    Login();
     StopServers();
     EXPECT_THAT(NodesOf<CVQBoxMessage>(), SizeIs(1));
     EnterLoginServerSel();
