@@ -17,6 +17,8 @@ using testing::ElementsAre;
 
 using FirstScreen = test::GameTest;
 
+constexpr std::string_view kUnreachable = "连不上服务器，请检查网络后重新启动";
+
 TEST_F(FirstScreen, ShowsTheNoticesOnlyOnTheFirstStart) {
     Start();
     Settle();
@@ -38,9 +40,12 @@ TEST_F(FirstScreen, GivesUpInTheTwentyFirstSecondAndEndsOnTheBackKey) {
     Start();
     SkipTime(20);
     EXPECT_NE(GetTCPLogin(), nullptr);
+    EXPECT_TRUE(Shows("正在连接服务器……"));
     SkipTime(1);
     EXPECT_EQ(GetTCPLogin(), nullptr);
     EXPECT_EQ(Screen(), ES_LOGIN_UPDATE);
+    EXPECT_TRUE(Shows(kUnreachable));
+    EXPECT_FALSE(Shows("正在连接服务器……"));
 
     PressBack();
     EXPECT_TRUE(engine::director().hasEnded());
@@ -75,16 +80,20 @@ protected:
     test::LoopbackPeer peer_{address_, CVQPublic::GetLoginPort()};
 };
 
-TEST_F(ScriptedLoginServer, ARefusedOrCutOffServerListLeavesTheFirstScreenStanding) {
+TEST_F(ScriptedLoginServer, ARefusedOrCutOffServerListLeavesTheFirstScreenStandingAndSaying) {
+    EXPECT_FALSE(Shows(kUnreachable));
     Say(MSG_ACCOUNT_GET_SERVER_INFO_R{.result = kRefused});
     EXPECT_EQ(GetTCPLogin(), nullptr);
+    EXPECT_TRUE(Shows(kUnreachable));
 
     EnterLoginUpdate();
     peer_.Accept();
+    EXPECT_FALSE(Shows(kUnreachable));
     peer_.HangUp();
     Settle();
     EXPECT_EQ(GetTCPLogin(), nullptr);
     EXPECT_EQ(Screen(), ES_LOGIN_UPDATE);
+    EXPECT_TRUE(Shows(kUnreachable)) << "at once, not when the time is up";
 }
 
 TEST_F(ScriptedLoginServer, NoticesStandByIdAndOneThatComesAgainTakesItsOldPlace) {

@@ -9,11 +9,23 @@ namespace VQScene {
 
 using namespace VQMSG;
 
+namespace {
+namespace tag {
+constexpr int kStatus = 500;
+// In the status.
+constexpr int kConnecting = 501;
+constexpr int kUnreachable = 502;
+}  // namespace tag
+}  // namespace
+
 int CSceneLoginUpdate::Enter(const EnterData& data) {
     CSceneBase::Enter(data);
-    AddDriftingMist(AddLayout("selectgameareaLayer2"));
+    root_ = AddLayout("selectgameareaLayer2");
+    AddDriftingMist(root_);
     has_new_notice_ = false;
-    link_.ConnectToLoginServer([this] { SendRequests(); }, [this](Frame frame) { OnLoginData(frame); });
+    const bool connecting =
+        link_.ConnectToLoginServer([this] { SendRequests(); }, [this](Frame frame) { OnLoginData(frame); });
+    if (!connecting) ShowUnreachable();
     return 1;
 }
 
@@ -49,7 +61,7 @@ void CSceneLoginUpdate::OnLoginData(Frame frame) {
 
 void CSceneLoginUpdate::OnServerList(const MSG_ACCOUNT_GET_SERVER_INFO_R& msg) {
     CloseLogin();
-    if (msg.result != kSuccess) return;
+    if (msg.result != kSuccess) return ShowUnreachable();
 
     GetLoginInfo().SetSvrInfo(msg);
     if (has_new_notice_) {
@@ -57,6 +69,12 @@ void CSceneLoginUpdate::OnServerList(const MSG_ACCOUNT_GET_SERVER_INFO_R& msg) {
     } else {
         EnterLoginMain();
     }
+}
+
+void CSceneLoginUpdate::ShowUnreachable() {
+    engine::Node* status = Child(root_, tag::kStatus);
+    VisableNode(status, tag::kConnecting, false);
+    VisableNode(status, tag::kUnreachable, true);
 }
 
 }  // namespace VQScene
