@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -166,8 +167,10 @@ std::optional<float> CCSVReader::ReadFLOAT(Separator separator) {
     position_ = bytes_.size() - rest.size();
     // The longest run that looks like a number is taken, as a formatted read takes it, and its longest leading
     // number is the value: "1e" reads as 1, and "1e-50" as 0.
+    // Tables write a point, whatever the user's locale says.
+    static const locale_t kPlainLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
     char* end = nullptr;
-    const float value = std::strtof(number.c_str(), &end);
+    const float value = strtof_l(number.c_str(), &end, kPlainLocale);
     if (end == number.c_str() || !std::isfinite(value)) return std::nullopt;
     Pass(separator);
     return value;
