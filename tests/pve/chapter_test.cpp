@@ -203,6 +203,36 @@ TEST_F(ChapterTest, ALevelGainedInAFightOpensItsModuleAfterIt) {
     EXPECT_TRUE(Shows(Text::kModuleOpened, "竞技场"));
 }
 
+// The prompt lies low, where the bottom bar is, but the talk is drawn over the bar and takes the tap.
+TEST_F(ChapterTest, TheTalkGoesOnByATapOnItsPromptInTheGuideAndOutsideIt) {
+    const auto hear_out_at_the_prompt = [&] {
+        ASSERT_TRUE(TopBoxIs(EBOX_TYPE::kNpcDialog));
+        for (int taps = 0; taps < 12 && TopBoxIs(EBOX_TYPE::kNpcDialog); ++taps) {
+            engine::Node* prompt = FindText("点击屏幕继续", TopBox());
+            ASSERT_TRUE(prompt);
+            TapAt(prompt->worldBox().center());
+        }
+        EXPECT_FALSE(TopBoxIs(EBOX_TYPE::kNpcDialog));
+    };
+    Login([](server::Player& role) {
+        role.Info().task_id = guide_task::kFirstStage;
+        role.Info().team[0] = role.GetRole().cards.begin()->first;
+    });
+    for (int step = 0; step < 3; ++step) {
+        HurryUntil([&] { return GuideTarget() != nullptr; });
+        TapGuide();
+    }
+    hear_out_at_the_prompt();
+
+    RestartAndLogin([](server::Player& role) {
+        role.Info().task_id = guide_task::kDone;
+        Reach(role, 0);
+    });
+    EnterScenePveChapter(1);
+    TapInRow("谷口遇袭", kTalk);
+    hear_out_at_the_prompt();
+}
+
 // With the role as the guide's first leg leaves it: new, and one companion in the team.
 TEST_F(ChapterTest, TheGuideLeadsThroughTheFirstChapterToChess) {
     Login([](server::Player& role) {

@@ -1,3 +1,4 @@
+#include "core/guide_task.h"
 #include "pve/adventure_fixture.h"
 #include "scenes/pve/chapter_boxes.h"
 #include "state/back_tower_info.h"
@@ -39,6 +40,22 @@ PICTURE_TEST(AdventureTest, Chapter) {
     gains->Show();
     Picture("chapter-sweep-gains");
     EXPECT_TRUE(Shows("燕小霜"));
+}
+
+// As a new player meets it: the guide has pointed at the talk, and the prompt lies over the bottom bar.
+PICTURE_TEST(AdventureTest, FirstTalk) {
+    Login([](server::Player& role) {
+        role.Info().task_id = guide_task::kFirstStage;
+        role.Info().team[0] = role.GetRole().cards.begin()->first;
+    });
+    for (int step = 0; step < 3; ++step) {
+        HurryUntil([&] { return GuideTarget() != nullptr; });
+        TapGuide();
+    }
+    Picture("chapter-first-talk");
+    TapAt(FindText("点击屏幕继续", TopBox())->worldBox().center());
+    Picture("chapter-first-talk-next");
+    EXPECT_TRUE(TopBoxIs(VQBox::EBOX_TYPE::kNpcDialog));
 }
 
 PICTURE_TEST(AdventureTest, Tower) {

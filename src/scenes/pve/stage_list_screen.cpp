@@ -4,6 +4,7 @@
 #include "data/module_table.h"
 #include "data/stage_tables.h"
 #include "state/player.h"
+#include "ui/boxes/modality.h"
 
 namespace VQScene {
 
@@ -110,6 +111,8 @@ int StageListScreen::OnGameData(Frame frame) {
 
 int StageListScreen::Update() {
     if (!CSceneMainBase::Update()) return 0;
+    // The lock's blocker comes before every box in touch order, but a box drawn over the bar takes its own touches.
+    if (const engine::Node* bar = BottomBar(); bar && click_unable_) SetBottomTouchEnable(VQBox::LiesUnderBox(*bar));
     if (!GetPlayer().IsDlgDis()) fight_.Update();
     return !IsLeave();
 }
