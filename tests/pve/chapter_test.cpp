@@ -146,6 +146,20 @@ TEST_F(ChapterTest, RefusalsRevealNothingAndLockNothing) {
     EXPECT_EQ(Screen(), ES_PVE);
 }
 
+// The screen acts on the box's id: the server, which refused the box, refuses the stage after it as well.
+TEST_F(ChapterTest, TheReplyOfABoxLeadsOnToTheNextStageWhateverItsResult) {
+    LoginAt(1);
+    EnterScenePveChapter(1);
+    Receive(MSG_GET_GK_BOK_R{.result = kRefused, .stage_id = 2});
+    ASSERT_EQ(Sent<MSG_GK_FIGHT>().size(), 1);
+    EXPECT_EQ(Sent<MSG_GK_FIGHT>().back().stage_id, 3);
+    Wait(0.1f);
+    EXPECT_FALSE(ScreenRoot()->childByTag(kDoor));
+    EXPECT_EQ(GetUserInfo().stage_id, 1);
+    Tap({100, 1004}, ScreenRoot());
+    EXPECT_EQ(Screen(), ES_PVE);
+}
+
 TEST_F(ChapterTest, ALackOfStaminaLeadsToItsPurchase) {
     Login([](server::Player& role) {
         Reach(role, 3);

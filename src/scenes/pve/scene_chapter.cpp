@@ -221,7 +221,8 @@ int CScenePveChapterNew::OnRecvGKFightR(const MSG_GK_FIGHT_R& msg) {
 
 int CScenePveChapterNew::OnRecvGKGetBoxR(const MSG_GET_GK_BOK_R& msg) {
     const Stage* next = StageOf(int64_t{msg.stage_id} + 1);
-    if (msg.result != kSuccess || !next || !Root()) {
+    // Whatever its result: the server refuses the stage after the box when the box has not been opened.
+    if (!next || !Root()) {
         CallOffFight();
     } else if (next->dialogue_id != 0) {
         Talk(next->id);
