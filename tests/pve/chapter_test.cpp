@@ -160,6 +160,29 @@ TEST_F(ChapterTest, TheReplyOfABoxLeadsOnToTheNextStageWhateverItsResult) {
     EXPECT_EQ(Screen(), ES_PVE);
 }
 
+// Only the last stamina change of the fight that passes the chapter counts, and a small one is no gain.
+TEST_F(ChapterTest, TheStaminaNoticeFollowsTheLastChangeOfTheFight) {
+    for (const int last_change : {2, 12}) {
+        SCOPED_TRACE(last_change);
+        Login([](server::Player& role) {
+            MakeStrong(role);
+            Reach(role, 20);
+            role.GetRole().stages.erase(21);
+        });
+        const VQData::StageRow& last_stage = *GetData().stages->GetData(21);
+        EnterScenePveChapter(last_stage.chapter_number);
+        TapInRow(last_stage.name, kTalk);
+        HearOut();
+        FightToTheResult();
+        Receive(MSG_POWER_R{.total = GetUserInfo().stamina + last_change});
+        Tap("确定");
+        Wait(2.5f);
+        EXPECT_EQ(Shows(Text::kChapterStaminaGain, last_change), last_change > 4);
+        EXPECT_FALSE(Shows(Text::kChapterStaminaGain, 10));
+        Quit();
+    }
+}
+
 TEST_F(ChapterTest, ALackOfStaminaLeadsToItsPurchase) {
     Login([](server::Player& role) {
         Reach(role, 3);

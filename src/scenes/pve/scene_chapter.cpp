@@ -302,7 +302,7 @@ void CScenePveChapterNew::OnRecvFightBeginR() {
 
 int CScenePveChapterNew::OnRecvPowerR(const MSG_POWER_R& msg) {
     const int gain = VQData::Saturate(int64_t{msg.total} - GetUserInfo().stamina);
-    if (stamina_gain_ && gain > kMostRegrownStamina) stamina_gain_ = gain;
+    if (stamina_gain_) stamina_gain_ = gain > kMostRegrownStamina ? gain : 0;
     return StageListScreen::OnRecvPowerR(msg);
 }
 
