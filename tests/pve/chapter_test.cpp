@@ -299,6 +299,10 @@ TEST_F(ChapterTest, TheGuideLeadsThroughTheFirstChapterToChess) {
     follow("自动");
     AwaitResult();
     follow("确定");
+    // The reward is pointed at as soon as the result has gone, and its row comes in under the pointer.
+    EXPECT_TRUE(GuideTarget());
+    EXPECT_FALSE(IsShown({316}, ScreenRoot()));
+    Wait(1.5f);
     follow("领取");
     Wait(2);
     TapAt({320, 500});

@@ -53,7 +53,7 @@ bool CScenePveChapterNew::GuideAfterFight() {
     if (GetTaskId() == guide_task::kSecondStage) {
         AfterTheStar([this] { ShowNextGuide(); });
     } else if (GetTaskId() == guide_task::kChapterReward && GetTaskStep4() == guide::kSecondFightBegun) {
-        AfterTheStar([this] { ShowGuide(tag::kRewardGuide, &CScenePveChapterNew::OnClickedReward); });
+        ShowGuide(tag::kRewardGuide, &CScenePveChapterNew::OnClickedReward);
     } else {
         return false;
     }
