@@ -124,12 +124,14 @@ TEST_F(TowerTest, ItsSlotOffersOnlyWhatThePlayerCanHave) {
     TapTowerSlot();
     EXPECT_FALSE(TopBox());
 
+    // The server takes the price, so it is asked even when the mirror shows too little gold; it refuses here.
     Receive(MSG_S2C_UPDATE_TOWER_INFO{.tower = {.id = 1, .cleared = 1, .resets_used = 2}});
     Receive(MSG_GOLD_R{.total = 59});
     TapTowerSlot();
     TapOk();
-    EXPECT_TRUE(Shows(Text::kGoldShort));
-    EXPECT_TRUE(Sent<MSG_C2S_TOWER_FIGHT_RESET_CD>().empty());
+    EXPECT_EQ(Sent<MSG_C2S_TOWER_FIGHT_RESET_CD>().size(), 1);
+    EXPECT_FALSE(Shows(Text::kGoldShort));
+    EXPECT_EQ(Screen(), ES_PVE);
 }
 
 }  // namespace

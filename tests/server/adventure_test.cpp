@@ -101,8 +101,10 @@ TEST_F(AdventureRulesTest, ATowerIsClimbedInOrderAndResetWithinItsLimit) {
 
     Edit(client, [](server::Player& player) {
         player.GetRole().vip_level = 4;
-        player.Info().gold = 1000;
+        player.Info().gold = 19;
     });
+    EXPECT_EQ(reset(), kRefused);
+    Edit(client, [](server::Player& player) { player.Info().gold = 1000; });
     EXPECT_EQ(sweep(), Sweep::kCoolingDown);
     for (const int price : {20, 40, 60}) {
         ASSERT_EQ(reset(), kSuccess);

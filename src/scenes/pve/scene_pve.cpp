@@ -194,7 +194,7 @@ void CScenePve::OnClickedVisitor(int page) {
 
 void CScenePve::OnBoxData(VQBox::CVQBox& box, VQBox::BoxCode code, const VQBox::BoxData& data) {
     if (code == VQBox::BoxCode::kOk && box.GetType() == VQBox::EBOX_TYPE::kMessage) {
-        if (data.Int() == kEnterTowerBox || data.Int() == kResetTowerBox) BeginTowerRun(data.Int() == kResetTowerBox);
+        if (data.Int() == kEnterTowerBox || data.Int() == kResetTowerBox) BeginTowerRun();
     } else if (code == VQBox::BoxCode::kOk && box.GetType() == VQBox::EBOX_TYPE::kPveInfo) {
         EnterScenePveChapter(data.Int());
     }
@@ -220,12 +220,9 @@ void CScenePve::OnClickedTower(int key, int tower_id) {
     }
 }
 
-void CScenePve::BeginTowerRun(bool for_gold) {
-    const TowerInfo* record = GetBackTowerInfo().GetData(tower_.tower_id);
-    if (!record) return SendData(MSG_C2S_ENTRY_TOWER{.tower_id = tower_.tower_id});
-
-    const VQData::TowerRow* tower = GetData().towers->GetData(tower_.tower_id);
-    if (for_gold && tower && LessGold(tower->ResetPrice(record->resets_used))) return;
+// The server takes the price of a reset, and refuses one that the player cannot pay.
+void CScenePve::BeginTowerRun() {
+    if (!GetBackTowerInfo().GetData(tower_.tower_id)) return SendData(MSG_C2S_ENTRY_TOWER{.tower_id = tower_.tower_id});
     SendData(MSG_C2S_TOWER_FIGHT_RESET_CD{.tower_id = tower_.tower_id});
 }
 

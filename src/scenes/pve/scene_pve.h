@@ -36,7 +36,7 @@ private:
     void OnClickedZj(int key);
     void OnClickedTower(int key, int tower_id);
     void OnClickedVisitor(int page);
-    void BeginTowerRun(bool for_gold);
+    void BeginTowerRun();
 
     void OnClickedBtnChapter();
     void OnClickedBtnChess();
