@@ -260,7 +260,9 @@ void CScenePveTower::LeaveFight(bool) {
 void CScenePveTower::OnBoxData(VQBox::CVQBox& box, VQBox::BoxCode code, const VQBox::BoxData& data) {
     const bool reward_shown =
         box.GetType() == VQBox::EBOX_TYPE::kGetCardAnim || box.GetType() == VQBox::EBOX_TYPE::kShowReward;
-    reward_shown ? EnterScenePve(MapPage()) : StageListScreen::OnBoxData(box, code, data);
+    if (!reward_shown) return StageListScreen::OnBoxData(box, code, data);
+    EnterScenePve(MapPage());
+    CSceneMainBase::OnBoxData(box, code, data);
 }
 
 }  // namespace VQScene
