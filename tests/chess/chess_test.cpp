@@ -294,6 +294,24 @@ TEST_F(ChessTest, AnUnclaimedSlotExpiresAndSaysSoOnce) {
     EXPECT_TRUE(IsEnabled({100, 321}));
 }
 
+TEST_F(ChessTest, ASlotThatExpiresOnScreenTurnsIdleAndKeepsItsMultiple) {
+    LoginAt(1);
+    WithRole([](server::Player& role) {
+        role.Grant({.items = {{item_id::kRefreshPill, 1 - role.ItemCount(item_id::kRefreshPill)}}});
+    });
+    Tap({200, 200102});
+    Tap("刷新倍率");
+    const std::string multiple = TextOf({412});
+    ASSERT_NE(multiple, "100%");
+    Tap({100, 322});
+    SkipTime(40 * kHour);
+    Wait(0.1f);
+    EXPECT_TRUE(IsShown({100, 322}));
+    EXPECT_FALSE(IsShown({462}));
+    EXPECT_EQ(TextOf({412}), multiple);
+    EXPECT_EQ(TopBox(), nullptr);
+}
+
 PICTURE_TEST(ChessTest, ChessGuide) {
     LoginAt(0, guide_task::kGoToChess);
     while (!GuideTarget()) TapAt({320, 400});

@@ -128,7 +128,9 @@ int CSceneChessOnHook::OnRecvGuaJiInfo(const MSG_S2C_REP_GET_GUAJI_INFO& msg) {
         slots_[index].multiple = msg.multiples[index];
         if (index != msg.active_slot) continue;
         StartSlot(index, msg.start_time);
-        if (slots_[index].state == GuaJiInfo::kIdle) MessageBox("超过领取时间，该奖励无法领取");
+        if (slots_[index].state != GuaJiInfo::kIdle) continue;
+        slots_[index].multiple = kPlainPercent;
+        MessageBox("超过领取时间，该奖励无法领取");
     }
     return 1;
 }
@@ -167,7 +169,7 @@ void CSceneChessOnHook::FollowClock(int index) {
     slot.seconds_left = row.duration_seconds - (VQLib::Now() - *slot.start);
     slot.state = slot.seconds_left >= 1 ? GuaJiInfo::kRunning : GuaJiInfo::kFinished;
     if (slot.state == GuaJiInfo::kFinished) slot.seconds_left += row.claim_window_seconds;
-    if (slot.seconds_left < 1) slot = {.bonus = slot.bonus};
+    if (slot.seconds_left < 1) slot = {.bonus = slot.bonus, .multiple = slot.multiple};
 }
 
 std::optional<int> CSceneChessOnHook::ActiveSlot() const {
