@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/item_ids.h"
 #include "engine/director.h"
+#include "engine/scroll_view.h"
 #include "net/chess_seal.h"
 #include "net/network.h"
 #include "scenes/chess/chess_boxes.h"
@@ -180,9 +181,13 @@ TEST_F(ChessTest, ALostConnectionLeadsFromTheBoardToTheLogin) {
 
 TEST_F(ChessTest, LockedLevelsAndMissingPiecesStartNothing) {
     LoginAt(0);
+    const auto details = [this] { return ScreenRoot()->child<engine::Layer>(5000); };
+    EXPECT_TRUE(details()->isTouchEnabled());
     Tap(FindText(Level(2).name)->parent()->childByTag(300));
     EXPECT_FALSE(IsEnabled(kStart));
     EXPECT_EQ(TextOf({301}, ScreenRoot()), "");
+    EXPECT_TRUE(details()->isShown());
+    EXPECT_FALSE(details()->isTouchEnabled());
 
     WithRole([](server::Player& role) {
         ASSERT_TRUE(role.Pay({.items = {{item_id::kGreenPiece, kPiecesOfEachColour}}}));
@@ -192,6 +197,44 @@ TEST_F(ChessTest, LockedLevelsAndMissingPiecesStartNothing) {
     TapOk();
     EXPECT_EQ(Screen(), ES_SHOP_GOODS);
     EXPECT_THAT(Sent<MSG_CHESS_SELECT>(), testing::IsEmpty());
+}
+
+TEST_F(ChessTest, TheEntryBoxHoldsBothMenusAndTheStripUntilItCloses) {
+    LoginAt(0);
+    const auto touch_enabled = [this] {
+        std::vector<bool> enabled;
+        for (engine::Node* control : {Find({200}, ScreenRoot()), Find({600, 100}, FrameRoot()), Find({1000})})
+            enabled.push_back(dynamic_cast<engine::Layer&>(*control).isTouchEnabled());
+        return enabled;
+    };
+    Tap(kStart);
+    EXPECT_THAT(touch_enabled(), testing::Each(false));
+    Tap("取消");
+    EXPECT_THAT(touch_enabled(), testing::Each(true));
+    EXPECT_EQ(Screen(), ES_CHESS_MAIN);
+}
+
+// The strip starts at its first level, and from the third on centres the level that the player has come to, or ends
+// with it when that is one of the last.
+TEST_F(ChessTest, TheStripCentresTheLevelComeToFromTheThirdOn) {
+    Start();
+    const int levels = GetData().chess_levels->GetSize();
+    for (const int progress : {0, 1, 2, 5, levels}) {
+        SCOPED_TRACE(progress);
+        LoginAt(progress);
+        const auto& strip = dynamic_cast<engine::ScrollView&>(*Find({1000}));
+        const engine::Rect selected =
+            FindText(Level(std::min(progress + 1, levels)).name, &strip)->parent()->worldBox();
+        if (progress < 2) {
+            EXPECT_EQ(strip.contentOffset().x, 0);
+        } else if (progress < levels) {
+            EXPECT_NEAR(selected.center().x, strip.worldBox().center().x, 1);
+        } else {
+            EXPECT_EQ(strip.contentOffset().x, strip.minContainerOffset().x);
+            EXPECT_NEAR(selected.right(), strip.worldBox().right(), 1);
+        }
+        Quit();
+    }
 }
 
 TEST_F(ChessTest, TheServerPaysOnlySealedSumsOfAnEndedBoardAndOnlyOnce) {

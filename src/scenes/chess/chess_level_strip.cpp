@@ -52,8 +52,11 @@ void ChessLevelStrip::Init(engine::ScrollView* view, const std::function<void(in
         });
     }
 
-    const float reached = std::clamp<float>(CVQPublic::GetUserInfo().chess_progress, 0, sections_.size());
-    view->setContentOffset({size.width / 2 - (reached + 0.5f) * item_width_, 0});
+    // From the third level on, the one that the player has come to is centred.
+    constexpr int kFirstCentred = 2;
+    if (sections_.empty()) return;
+    const int64_t reached = std::clamp<int64_t>(CVQPublic::GetUserInfo().chess_progress, 0, sections_.size() - 1);
+    if (reached >= kFirstCentred) view->setContentOffset({size.width / 2 - (reached + 0.5f) * item_width_, 0});
 }
 
 void ChessLevelStrip::Update(int selected_level_id) {

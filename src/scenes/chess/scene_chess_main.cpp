@@ -33,7 +33,6 @@ constexpr int kStrip = 1000;
 constexpr int kStartGuide = 2001;
 constexpr int kConfirmGuide = 2002;
 constexpr int kDetails = 5000;
-constexpr int kLockedHint = 5001;
 // In a page of the rules.
 constexpr int kPageMenu = 100;
 constexpr int kPagePicture = 101;
@@ -119,8 +118,7 @@ void CSceneChessMain::ShowSectionData(int level_id) {
     VisableNode(root_, tag::kStartCaption, !IsBoardInProgress());
     VisableNode(root_, tag::kResumeCaption, IsBoardInProgress());
     SetNodeGray(Child(root_, tag::kStartCaption), !open);
-    VisableNode(root_, tag::kDetails, open);
-    VisableNode(root_, tag::kLockedHint, !open);
+    if (engine::Layer* details = InitCLayer(root_, tag::kDetails)) details->setTouchEnabled(open);
     for (int label = tag::kTitle; label <= tag::kBonusEnergy; ++label) SetLabelString(root_, label, "");
     if (!open) return;
 
@@ -152,8 +150,10 @@ void CSceneChessMain::OpenEntryBox() {
     if (VQBox::Open(CEntryChessGameDialog::Create(selected_level_id_), root_, this)) EnableControls(false);
 }
 
+// The screen's menu, the bottom bar's and the strip.
 void CSceneChessMain::EnableControls(bool enabled) {
     if (engine::Layer* menu = InitCLayer(root_, tag::kMenu)) menu->setTouchEnabled(enabled);
+    if (engine::Menu* menu = BottomMenu()) menu->setTouchEnabled(enabled);
     strip_.SetTouchEnabled(enabled);
 }
 
