@@ -71,7 +71,7 @@ TEST(ChessBoardTest, EndsByPointsAFullBoardOrTheLastMove) {
     EXPECT_EQ(ChessBoard(RecordOf(full, 5), kLevel).Judge(100), State::kWon);
     EXPECT_EQ(ChessBoard(RecordOf(full, 5), kLevel).Judge(99), State::kLost);
     EXPECT_EQ(ChessBoard(RecordOf({}, 5), kLevel).Judge(0), State::kGoingOn);
-    EXPECT_EQ(ChessBoard(RecordOf({}, 0), kLevel).Judge(0), State::kLost);
+    EXPECT_EQ(ChessBoard(RecordOf({}, 0), kLevel).Judge(0), State::kLost);  // No piece to move, nor one to come.
     EXPECT_EQ(ChessBoard(RecordOf({}, 5), {.pieces_per_drop = 3}).Judge(0), State::kWon);  // A level without a target.
 
     for (const auto& [allowed, losing_move] : {std::pair{0, 1}, {1, 1}, {3, 3}}) {
