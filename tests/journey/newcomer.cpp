@@ -111,6 +111,11 @@ void Newcomer::Make(Move move) {
     switch (move) {
         case Move::kFollow:
             ASSERT_TRUE(GuideTarget());
+            // A pointer may come before the row that it points at has moved in under it.
+            for (float waited = 0; waited < kRestSeconds && GuideTarget() && !IsOverControls(*GuideTarget());
+                 waited += kGlanceSeconds)
+                Glance();
+            ASSERT_TRUE(GuideTarget());
             EXPECT_TRUE(IsOverControls(*GuideTarget())) << "the guide points at no control at task " << GetTaskId();
             return Press(GuideTarget());
         case Move::kListen:
