@@ -2,6 +2,8 @@
 #include "core/guide_task.h"
 #include "data/data_manager.h"
 #include "data/level_tables.h"
+#include "engine/assets.h"
+#include "engine/director.h"
 #include "ui/boxes/text_boxes.h"
 
 namespace {
@@ -32,6 +34,25 @@ protected:
         Login(prepare);
         EnterDevelopXL(Card(kCompanion));
     }
+    // The share that the front one of the two stacked bars shows.
+    float Bar() const {
+        for (const int bar : {202, 201}) {
+            const auto* timer = Content()->child<engine::ProgressTimer>(bar);
+            if (timer->zOrder() == 101) return timer->percentage();
+        }
+        ADD_FAILURE() << "no bar is in front";
+        return -1;
+    }
+    std::string Leadership() const {
+        std::string digits;
+        for (const engine::Node* node : Find({702}, Content()->childByTag(tag::kCard))->children()) {
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                const auto* frame = engine::director().assets().frame(fmt::format("cardS-{}.png", digit));
+                if (static_cast<const engine::Sprite*>(node)->frame() == frame) digits += digit;
+            }
+        }
+        return digits;
+    }
 };
 
 TEST_F(TrainingTest, GivesWhatItPreviewed) {
@@ -43,6 +64,9 @@ TEST_F(TrainingTest, GivesWhatItPreviewed) {
     Tap(Item(tag::kMainCard));
     EXPECT_THAT(Offered(), testing::Not(testing::Contains(Card(kDummy))));
     Choose({"燕小霜"});
+    const int leadership = GetBackCard().GetData(Card(kCompanion))->row.leadership;
+    ASSERT_NE(leadership, 10);
+    EXPECT_EQ(Leadership(), std::to_string(leadership)) << "the card's own, not a figure for every card";
     EXPECT_FALSE(Item(tag::kTrain)->isEnabled());
     ChooseAutomatically(tag::kFirstSlot);
     EXPECT_THAT(Slots(), ElementsAre(kDummy, kSweeper, kJunior, 0, 0, 0));
@@ -106,6 +130,31 @@ TEST_F(TrainingTest, LetsACardGoAtItsCap) {
     Tap(Item(tag::kMainCard));
     EXPECT_TRUE(Shows(Text::kNoCardToTrain));
     ExpectMirrorMatchesServer();
+}
+
+// Even at the cap, the last level fills only as far as the rest goes towards that level's need.
+TEST_F(TrainingTest, TheBarStopsAtTheShareOfTheRest) {
+    OpenWithCompanion(Owning({.cards = Copies(2, kGoldenDummy)}));
+    ChooseAutomatically(tag::kFirstSlot);
+    const int id = Card(kCompanion);
+    const int star = GetBackCard().GetData(id)->row.star;
+    const int cap = GetCardLevelMax(GetBackCard().GetData(id));
+    const int need = 4 * Number(405);
+    const_cast<VQData::StarLevelRow*>(GetData().card_levels->GetData(cap + 1))->experience[star - 1] = need;
+    ASSERT_EQ(GetData().card_levels->GetCExp(star, cap), need);
+
+    Tap(Item(tag::kTrain));
+    std::vector<float> at_cap;
+    WaitUntil([&] {
+        if (TopBox() != nullptr) return true;
+        if (Number(tag::kLevel) == cap) at_cap.push_back(Bar());
+        Step();
+        return false;
+    });
+    const float end = 100.f * static_cast<float>(GetBackCard().GetData(id)->exp) / static_cast<float>(need);
+    ASSERT_GT(end, 5);
+    ASSERT_FALSE(at_cap.empty());
+    EXPECT_LE(*std::ranges::max_element(at_cap), end);
 }
 
 TEST_F(TrainingTest, FillsExchangesAndEmptiesSlots) {

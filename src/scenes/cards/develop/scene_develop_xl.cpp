@@ -277,20 +277,33 @@ void CSceneDevelopXL::UpdatePb() {
     if (!running_level_) return;
     const int level = *running_level_;
     const int need = GetExpNextLevel(level);
-    const bool is_last = level >= target_.level;
     const float percentage = bar_.GetPb() + kPercentPerUpdate;
 
-    if (percentage < (is_last ? PercentOf(target_) : 100)) {
-        UpdateLv({level, VQData::Truncate(static_cast<float>(need) * percentage / 100)});
-        bar_.SetPb(percentage);
-    } else if (is_last) {
+    if (level < target_.level) {
+        if (percentage < 100) {
+            UpdateLv({level, VQData::Truncate(static_cast<float>(need) * percentage / 100)});
+            bar_.SetPb(percentage);
+        } else {
+            UpdateLv({level, need});
+            running_level_ = level + 1;
+            bar_.Swap();
+            bar_.SetPb(0);
+        }
+        return;
+    }
+
+    // The last level fills to the share of the rest, even at the cap; a level that needs nothing has no share.
+    const float rest = static_cast<float>(target_.exp);
+    const float end = need > 0 ? std::clamp(100 * rest / static_cast<float>(need), 0.f, 100.f)
+                               : (need == 0 && rest > 0 ? 100.f : 0.f);
+    const bool ends = percentage >= end;
+    const float shown = ends ? end : percentage;
+    UpdateLv({level, end > 0 ? VQData::Truncate(shown * rest / end) : 0});
+    bar_.SetPb(shown);
+    // The end's reset draws the card afresh, so the last frame is drawn before it.
+    if (ends) {
         running_level_.reset();
         OnPbRunEnd();
-    } else {
-        UpdateLv({level, need});
-        running_level_ = level + 1;
-        bar_.Swap();
-        bar_.SetPb(0);
     }
 }
 
