@@ -111,26 +111,25 @@ TEST_F(CombineTest, NeedsThreeSpareCopies) {
     EXPECT_THAT(Slots(3), testing::Each(0));
 }
 
-TEST_F(CombineTest, NamesAllThatIsShortAndOffersTheFirst) {
+TEST_F(CombineTest, NamesAllThatIsShortAndOffersNothing) {
     Open(Owning({.cards = Copies(3, kTeaGirl)}));
     const struct {
         int silver, energy, item;
         std::string_view text;
-        bool offers_silver = false;
     } cases[] = {
-        {1999, 200, combine::kNormal, "此次合成需要消耗银两2000真气200，大侠银两不足，无法合成。", true},
+        {1999, 200, combine::kNormal, "此次合成需要消耗银两2000真气200，大侠银两不足，无法合成。"},
         {2000, 200, combine::kStrong, "此次强力合成需要消耗银两2000真气200合成丹1，大侠合成丹不足，无法合成。"},
         {0, 199, combine::kStrong, "大侠真气、银两、合成丹不足"},
     };
-    for (const auto& [silver, energy, item, text, offers_silver] : cases) {
+    for (const auto& [silver, energy, item, text] : cases) {
         EnterDevelopHC();
         Fill("云芽");
         SetPurse(silver, energy);
         Tap(Item(item));
         EXPECT_TRUE(Shows(text)) << text;
         TapOk();
-        EXPECT_EQ(Shows(Text::kBuyOfferTitle), offers_silver) << text;
-        EXPECT_EQ(Screen(), offers_silver ? ES_DEVELOP_HC : ES_SHOP_GOODS) << text;
+        EXPECT_EQ(TopBox(), nullptr) << text;
+        EXPECT_EQ(Screen(), ES_DEVELOP_HC) << text;
     }
     EXPECT_THAT(Sent<MSG_CARD_COMBIN>(), IsEmpty());
 }

@@ -194,9 +194,8 @@ bool CSceneDevelopHC::PopHCNotEnoughTips(int pills) {
             ? VQLib::Format("此次强力合成需要消耗银两%d真气%d合成丹%d，大侠%s不足，无法合成。", silver_cost_,
                             energy_cost_, pills, list)
             : VQLib::Format("此次合成需要消耗银两%d真气%d，大侠%s不足，无法合成。", silver_cost_, energy_cost_, list);
-    // Pills are sold on the same shelf as inner energy.
-    MessageBox(text, Message::kOk | Message::kClose,
-               lacks_silver && !lacks_energy ? shortage::kSilver : shortage::kEnergy);
+    // Only a notice: the combine's own message offers no purchase.
+    MessageBox(text);
     return true;
 }
 
