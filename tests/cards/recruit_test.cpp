@@ -120,8 +120,9 @@ TEST_F(RecruitTest, LeavesTheCheckOfGoldToTheServerDuringTheGuide) {
     Tap({tag::kTenTimes}, Cell(kRecruitLegendary));
     EXPECT_EQ(Sent<MSG_CARD_ZM>().size(), 1);
     EXPECT_TRUE(Shows(Text::kGoldShort));
-    TapCancel();
+    TapOk();
     EXPECT_EQ(TopBox(), nullptr);
+    EXPECT_EQ(Screen(), ES_LODGE) << "the refusal is only told";
 
     Tap({tag::kOnce}, Cell(kRecruitLegendary));
     EXPECT_EQ(GetTaskId(), guide_task::kDone);

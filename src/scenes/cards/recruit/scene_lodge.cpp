@@ -217,8 +217,8 @@ int CSceneLodge::OnGameData(Frame frame) {
 
 int CSceneLodge::OnRecvCardZMR(const MSG_CARD_ZM_R& msg) {
     GetScene().ReleaseLoading();
-    if (msg.result == MSG_CARD_ZM_R::kNotEnoughGold)
-        MessageBox(Text::kGoldShort, Message::kOk | Message::kClose, shortage::kGold);
+    // The server's refusal is only told; the gold shop is offered by the check before a draw.
+    if (msg.result == MSG_CARD_ZM_R::kNotEnoughGold) MessageBox(Text::kGoldShort);
     return 1;
 }
 
