@@ -27,8 +27,6 @@ constexpr int kIcon = 600;
 constexpr int kCrack = 1000;  // In the icon.
 }  // namespace tag
 
-constexpr float kBookIconScale = 0.64f;
-
 Sprite* SetCardIcon(Node* parent, int tag, int card_id, bool cracked) {
     const auto* card = CVQPublic::GetData().cards->GetData(card_id);
     Sprite* head = card ? CUiHelper::SetCardIcon_L(parent, tag, card->picture) : nullptr;
@@ -64,24 +62,27 @@ std::optional<RewardLook> DescribeReward(const RewardOrDrop& reward) {
     return std::nullopt;
 }
 
-Sprite* SetRewardIcon(Node* parent, int tag, const RewardOrDrop& reward) {
+Sprite* SetRewardIcon(Node* parent, int tag, const RewardOrDrop& reward, const IconScales& scales) {
     CUiHelper::SetSprite(parent, tag, nullptr);
     if (!DescribeReward(reward)) return nullptr;
+    const auto scaled = [](Sprite* icon, float scale) {
+        if (icon) icon->setScale(scale);
+        return icon;
+    };
     switch (reward.type) {
         case RewardOrDrop::kSilver:
-            return CUiHelper::SetImageHelper(parent, tag, "data/scene/images/produce/yinliang.png");
+            return scaled(CUiHelper::SetImageHelper(parent, tag, "data/scene/images/produce/yinliang.png"),
+                          scales.money);
         case RewardOrDrop::kGold:
-            return CUiHelper::SetImageHelper(parent, tag, "data/scene/images/produce/yuanbao.png");
+            return scaled(CUiHelper::SetImageHelper(parent, tag, "data/scene/images/produce/yuanbao.png"),
+                          scales.money);
         case RewardOrDrop::kItem:
-            return CUiHelper::SetItemIcon_S(parent, tag, reward.id);
+            return scaled(CUiHelper::SetItemIcon_S(parent, tag, reward.id), scales.item);
         case RewardOrDrop::kPatch:
         case RewardOrDrop::kCard:
-            return SetCardIcon(parent, tag, reward.id, reward.type == RewardOrDrop::kPatch);
-        case RewardOrDrop::kBook: {
-            Sprite* cover = CUiHelper::SetBookImage_S(parent, tag, reward.id);
-            if (cover) cover->setScale(kBookIconScale);
-            return cover;
-        }
+            return scaled(SetCardIcon(parent, tag, reward.id, reward.type == RewardOrDrop::kPatch), scales.card);
+        case RewardOrDrop::kBook:
+            return scaled(CUiHelper::SetBookImage_S(parent, tag, reward.id), scales.book);
         case RewardOrDrop::kAmount:
             break;
     }
@@ -96,11 +97,11 @@ void SetGoodsShine(Node* parent, int tag, std::string_view animation) {
     CUiHelper::InitFrameAnim(holder, fmt::format("data/scene/images/skills/{}.plist", animation), {.repeat = true});
 }
 
-bool FillRewardSlot(Node* slot, const RewardOrDrop& reward) {
+bool FillRewardSlot(Node* slot, const RewardOrDrop& reward, const IconScales& scales) {
     if (!slot) return false;
     const std::optional<RewardLook> look = DescribeReward(reward);
     const int frames = slot->childByTag(tag::kSixthFrame) ? 6 : 5;
-    SetRewardIcon(slot, tag::kIcon, reward);
+    SetRewardIcon(slot, tag::kIcon, reward, scales);
     CUiHelper::SetColor(slot, tag::kFirstFrame, tag::kFirstFrame + frames - 1,
                         look ? std::min(look->quality, frames) : 0);
     CUiHelper::SetLabelString(slot, tag::kText,

@@ -1,5 +1,6 @@
 // The boxes of the daily first recharge, and the grow-up gifts.
 #include "data/activity_tables.h"
+#include "data/book_tables.h"
 #include "data/data_manager.h"
 #include "events/activity_fixture.h"
 #include "scenes/events/first_recharge_box.h"
@@ -87,6 +88,22 @@ TEST_F(FirstRechargeTest, ATableWithoutDaysLeavesTheBarEmpty) {
     boxes.list.Add({MrscBoxKind::kDay, 1, kClaimable});
     Receive(boxes);
     EXPECT_EQ(Progress(), 0);
+}
+
+TEST_F(FirstRechargeTest, TheBoxDrawsItsRewardAtTheSizeOfItsKind) {
+    Open("每日首充");
+    const struct {
+        bool total;
+        int index;
+        float icon;
+    } cases[] = {{false, 1, 0.8f}, {false, 2, 0.75f}, {true, 0, 0.55f}, {true, 1, 0.8f}};
+    for (const auto& [total, index, icon] : cases) {
+        TapBox(total ? TotalBox(index) : DayBox(index));
+        const std::vector<engine::Node*> parts = Find({600, 999}, TopBox())->children();
+        ASSERT_EQ(parts.size(), 2);
+        for (const engine::Node* part : parts) EXPECT_FLOAT_EQ(part->scaleX(), part->zOrder() == 1 ? 0.8f : icon);
+        Tap("取消");
+    }
 }
 
 PICTURE_TEST(FirstRechargeTest, FirstRecharge) {
@@ -178,6 +195,22 @@ TEST_F(GrowUpTest, ShowsWhatTheServerMeasuresAndDropsAGiftGrantedOutOfReach) {
         EXPECT_EQ(gifts.GetIndexByBoxId(id), -1);
     }
     EXPECT_EQ(gifts.GetDataSize(), size - 2);
+}
+
+TEST_F(GrowUpTest, TheDetailScalesOnlyTheBookPicture) {
+    constexpr int kBook = 10010101;
+    constexpr int kTenthLevelGift = 102;
+    OpenAtLevel(5);
+    auto& gift = const_cast<VQData::GrowUpRow&>(*GetData().grow_up_rewards->GetData(kTenthLevelGift));
+    gift.rewards.book_id = kBook;
+    gift.rewards.card_id = 1004201;
+    Tap("等级达到10级");
+    const auto icon_scale = [this](std::string_view name) {
+        const engine::Node* label = FindText(name, TopBox());
+        return label ? label->parent()->childByTag(600)->children().at(0)->scaleX() : -1;
+    };
+    EXPECT_FLOAT_EQ(icon_scale(GetData().books->GetData(kBook)->name), 0.66f);
+    for (const std::string_view other : {"燕小霜", "银两", "真气"}) EXPECT_FLOAT_EQ(icon_scale(other), 1) << other;
 }
 
 PICTURE_TEST(GrowUpTest, GrowUp) {

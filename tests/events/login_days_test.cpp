@@ -67,6 +67,30 @@ TEST_F(ActivityTest, SevenDaysAreClaimedInAnyOrder) {
     EXPECT_FALSE(IsMarked("七日登录"));
 }
 
+// In a day's slot the icon of each kind has its own size, and every frame the same.
+TEST_F(ActivityTest, ADaysRewardsAreDrawnAtTheSizesOfTheirKinds) {
+    const auto expect_scales = [this](std::string_view name, float icon) {
+        const engine::Node* label = FindText(name, Page());
+        ASSERT_TRUE(label && label->tag() > 400 && label->tag() <= 405) << name;
+        const engine::Node* slot = label->parent()->childByTag(label->tag() - 200);
+        ASSERT_EQ(slot->children().size(), 2) << name;
+        for (const engine::Node* part : slot->children()) {
+            EXPECT_FLOAT_EQ(slot->scaleX() * part->scaleX(), part->zOrder() == 1 ? 0.65f : icon) << name;
+        }
+    };
+    Open("七日登录");
+    const struct {
+        std::string_view name;
+        float icon;
+    } cases[] = {{"银两", 0.65f}, {"元宝", 0.65f}, {"真气", 0.6f}, {"石人桩", 0.6f}, {"回春手", 0.4f}};
+    for (const auto& [name, icon] : cases) expect_scales(name, icon);
+
+    Receive(MSG_S2C_SIGN_UP_INFO{.month = 3, .days_signed = 19, .last_date = 20250311});
+    Choose("每日签到");
+    expect_scales("宝箱", 0.65f);
+    expect_scales("岳红绡", 0.6f);
+}
+
 PICTURE_TEST(ActivityTest, LoginDays) {
     Open("七日登录", [](server::Player& role) {
         role.Info().seven_days[0] = GiftState::kClaimed;

@@ -62,17 +62,21 @@ void ShowCount(Node* holder, int count) {
 }
 
 void ShowReward(Node* root, int slot, const RewardOrDrop& reward) {
-    SetFramedRewardIcon(root, tag::kFirstIcon + slot, reward);
+    SetFramedRewardIcon(root, tag::kFirstIcon + slot, reward, kDayRowScales);
     ShowCount(Ui::Child(root, tag::kFirstCount + slot), reward.count);
     Ui::SetLabelString(root, tag::kFirstName + slot, VQUi::DescribeReward(reward).value_or(VQUi::RewardLook()).name);
 }
 
 // A box goes by that plain name, and has a picture of its own.
 void ShowBox(Node* root, int slot, int box_id) {
-    SetFramedRewardIcon(root, tag::kFirstIcon + slot, {RewardOrDrop::kAmount});
+    SetFramedRewardIcon(root, tag::kFirstIcon + slot, {RewardOrDrop::kAmount}, kDayRowScales);
     std::string picture = fmt::format("data/scene/images/box/{}.png", box_id);
     if (!engine::director().files().exists(picture)) picture = "data/scene/images/produce/30001.png";
-    if (Node* icon = Ui::Child(root, tag::kFirstIcon + slot)) icon->addChild(engine::Sprite::fromFile(picture));
+    Node* icon = Ui::Child(root, tag::kFirstIcon + slot);
+    if (engine::Sprite* box = icon ? engine::Sprite::fromFile(picture) : nullptr) {
+        box->setScale(kDayRowScales.icon.money);
+        icon->addChild(box);
+    }
     ShowCount(Ui::Child(root, tag::kFirstCount + slot), 1);
     Ui::SetLabelString(root, tag::kFirstName + slot, CVQPublic::GetLString(Text::kTreasureBox));
 }

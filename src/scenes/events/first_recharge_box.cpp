@@ -29,6 +29,9 @@ constexpr int kCaption = 401;
 constexpr int kIcon = 999;
 }  // namespace tag
 
+// A card head is as large as the frame's own picture, so it is drawn at the frame's scale to stay inside it.
+constexpr VQScene::FramedScales kScales{{.money = 0.8f, .item = 0.75f, .card = 0.8f, .book = 0.55f}, 0.8f};
+
 }  // namespace
 
 bool CVQBoxMrscReward::initLayer() {
@@ -46,7 +49,7 @@ bool CVQBoxMrscReward::initLayer() {
     const RewardList rewards = row ? VQScene::ListRewards(row->rewards) : RewardList();
     if (rewards.empty()) return true;
     reward_ = rewards.back();
-    VQScene::SetFramedRewardIcon(panel, tag::kIcon, *reward_);
+    VQScene::SetFramedRewardIcon(panel, tag::kIcon, *reward_, kScales);
     SetLabelStringEx(panel, tag::kCaption, "%s*%d", row->name, reward_->count);
     return true;
 }

@@ -30,6 +30,7 @@ constexpr int kFirstSlot = 100;     // in a row
 
 constexpr size_t kColumns = 3;
 constexpr size_t kRowsInView = 2;
+constexpr VQUi::IconScales kScales{.book = 0.66f};
 
 }  // namespace
 
@@ -86,7 +87,7 @@ engine::TableCell* CSceneGrowUpBagDetail::tableCellAtIndex(VQUi::CVQTableView& t
         if (!slot) break;
         slot->setPosition({GetNodePosition(Child(Root(), tag::kList), tag::kFirstColumn + column).x, 0});
         cell->addChild(slot, 0, tag::kFirstSlot + column++);
-        VQUi::FillRewardSlot(slot, reward);
+        VQUi::FillRewardSlot(slot, reward, kScales);
     }
     return cell;
 }

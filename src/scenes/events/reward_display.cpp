@@ -23,16 +23,19 @@ RewardList ListRewards(const VQData::Rewards& rewards) {
     return list;
 }
 
-void SetFramedRewardIcon(engine::Node* parent, int tag, const RewardOrDrop& reward) {
+void SetFramedRewardIcon(engine::Node* parent, int tag, const RewardOrDrop& reward, const FramedScales& scales) {
     constexpr int kMostStars = 6;
     engine::Node* placeholder = VQUi::CUiHelper::Child(parent, tag);
     if (!placeholder) return;
-    VQUi::SetRewardIcon(parent, tag, reward);
+    VQUi::SetRewardIcon(parent, tag, reward, scales.icon);
 
     const std::optional<VQUi::RewardLook> look = VQUi::DescribeReward(reward);
     const int stars = look && look->quality >= 1 && look->quality <= kMostStars ? look->quality : 1;
     const std::string frame = fmt::format("data/scene/lyoResources/sprite9/TJbag0t000{}.png", stars + 1);
-    placeholder->addChild(engine::Sprite::fromFile(frame), 1);
+    if (engine::Sprite* border = engine::Sprite::fromFile(frame)) {
+        border->setScale(scales.frame);
+        placeholder->addChild(border, 1);
+    }
 }
 
 }  // namespace VQScene
