@@ -144,10 +144,14 @@ TEST_F(GoodsTest, OnePurchaseIsInFlightUntilItsAnswerOrTheNextVisit) {
 }
 
 TEST_F(GoodsTest, InvitationsAreListedButNotSold) {
-    Login();
+    // Held, though a grant would open them.
+    Login([](server::Player& role) { role.GetRole().items[item_id::kFirstInvitation] = 2; });
     EnterShopGoods(2);
     Wait(1);
     ASSERT_THAT(FindAll({403}, ScreenRoot()), SizeIs(3));
+    for (const engine::Node* name : FindAll({403}, ScreenRoot())) {
+        EXPECT_FALSE(name->parent()->childByTag(kHeld)->isVisible()) << "not even the count held";
+    }
     Tap(FindAll({403}, ScreenRoot())[0]);
     EXPECT_FALSE(Shows("江湖帖"));
     EXPECT_THAT(Sent<MSG_ITEM_BUY>(), IsEmpty());

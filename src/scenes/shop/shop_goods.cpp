@@ -85,7 +85,7 @@ engine::TableCell* CSceneShopGoods::tableCellAtIndex(VQUi::CVQTableView& table, 
     } else if (const VQData::ItemRow* goods = GoodsForSale(id)) {
         ShowGoodsRow(*cell, *goods, GetFinialPrice(*goods));
     } else {
-        ShowGoodsRow(*cell, {.id = id}, {});
+        ShowUnfilledRow(*cell, id);
         cell->setUserData(kNoGoods);
     }
     return cell;

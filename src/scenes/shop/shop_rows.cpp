@@ -111,4 +111,12 @@ void ShowGoodsRow(VQUi::LayoutCell& cell, const VQData::ItemRow& goods, const VQ
     VQUi::SetGoodsShine(row, tag::kShine, goods.animation);
 }
 
+void ShowUnfilledRow(VQUi::LayoutCell& cell, int goods_id) {
+    Node* row = cell.Root();
+    Ui::SetItemIcon_S(row, tag::kIcon, goods_id);
+    SetTexts(row, "", "", "");
+    for (const int part : {tag::kGoldMark, tag::kSilverMark, tag::kHeld}) Ui::VisableNode(row, part, false);
+    VQUi::SetGoodsShine(row, tag::kShine, "");
+}
+
 }  // namespace VQScene

@@ -10,5 +10,7 @@ namespace VQScene {
 void ShowCategoryRow(VQUi::LayoutCell& cell, const VQData::ShopTabRow& tab, int index);
 void ShowRechargeRow(VQUi::LayoutCell& cell, const VQData::RechargeRow& product, bool grey);
 void ShowGoodsRow(VQUi::LayoutCell& cell, const VQData::ItemRow& goods, const VQData::Prices& prices);
+// Goods that are listed but not sold: their icon alone, with nothing left of what the row showed before.
+void ShowUnfilledRow(VQUi::LayoutCell& cell, int goods_id);
 
 }  // namespace VQScene
