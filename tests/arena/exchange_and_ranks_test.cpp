@@ -70,6 +70,19 @@ TEST_F(ExchangeTest, TheSummonsShowsItsCardAndNoMessage) {
     ExpectMirrorMatchesServer();
 }
 
+TEST_F(ExchangeTest, TakesUpItsGoodsAnewWheneverTheListCountsThem) {
+    OpenExchange(3000);
+    const std::vector<const VQData::ItemRow*> before = GetData().items->GetPointsData();
+    ASSERT_GE(before.size(), 2);
+    EXPECT_EQ(Column(tag::kName).at(0), before[0]->name);
+    const_cast<VQData::ItemRow*>(before[0])->points_price = 0;
+    NodesOf<VQUi::CVQTableView>(ScreenRoot()).at(0)->reloadData();
+    EXPECT_EQ(Column(tag::kName).at(0), before[1]->name);
+    Silence(MsgId::kItemBuy);
+    Tap({tag::kButton}, Rows()[0]);
+    EXPECT_EQ(Sent<MSG_ITEM_BUY>().at(0).item_id, before[1]->id);
+}
+
 // A purchase names only its goods, so the server could not tell which price was meant.
 TEST_F(ExchangeTest, ItsGoodsHaveNoOtherPrice) {
     Start();

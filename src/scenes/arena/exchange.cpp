@@ -33,7 +33,6 @@ constexpr int kLastArenaGuideStep = 6;
 }  // namespace
 
 int CSceneAthleticsJhpwDuihuan::Enter(const EnterData& data) {
-    goods_ = GetData().items->GetPointsData();
     CSceneAthleticsJhpwBase::Enter(data);
     if (!Root()) return 1;
     purse_ = GetLYOINode("athleticsExchangeLayer");
@@ -52,6 +51,12 @@ int CSceneAthleticsJhpwDuihuan::Update() {
     return 1;
 }
 
+// The goods are taken up anew at every count, so that the rows always follow the table of goods.
+size_t CSceneAthleticsJhpwDuihuan::numberOfCellsInTableView(VQUi::CVQTableView&) {
+    goods_ = GetData().items->GetPointsData();
+    return goods_.size();
+}
+
 engine::TableCell* CSceneAthleticsJhpwDuihuan::tableCellAtIndex(VQUi::CVQTableView& table, int index) {
     const VQData::ItemRow& goods = *goods_[index];
     VQUi::LayoutCell* cell = table.CellWithLayout("athleticsExchangeItemLayer");
@@ -67,6 +72,8 @@ engine::TableCell* CSceneAthleticsJhpwDuihuan::tableCellAtIndex(VQUi::CVQTableVi
 }
 
 bool CSceneAthleticsJhpwDuihuan::CanAfford(int index) const {
+    // A row drawn before the last count may lie beyond the goods.
+    if (index < 0 || index >= std::ssize(goods_)) return false;
     return GetFightAddPvpR().points >= goods_[index]->points_price;
 }
 

@@ -20,7 +20,7 @@ public:
     int OnRecvItemBuyR(const VQMSG::MSG_ITEM_BUY_R& msg) override;
     int OnRecvGetDataR(const VQMSG::MSG_GET_DATA_R& gain) override;
 
-    size_t numberOfCellsInTableView(VQUi::CVQTableView&) override { return goods_.size(); }
+    size_t numberOfCellsInTableView(VQUi::CVQTableView&) override;
     engine::TableCell* tableCellAtIndex(VQUi::CVQTableView& table, int index) override;
 
     // Ends the guide at its last step in the arena.
