@@ -133,7 +133,8 @@ TEST_F(FriendsTest, SearchesForUpTo33BytesAndListsTheResultsOneUnderAnother) {
     EXPECT_THAT(Sent<MSG_FIND_FRIEND>(), IsEmpty());
     Search("一二三四五六七八九十百");
     EXPECT_EQ(Sent<MSG_FIND_FRIEND>().at(0).name.View(), "一二三四五六七八九十");
-    EXPECT_TRUE(Shows("查无此人"));
+    EXPECT_THAT(Names(), IsEmpty());
+    EXPECT_FALSE(Shows("查无此人")) << "no note stands in for the results";
 
     for (const char* name : {"柳三变", "柳如烟"}) CreateOther(name);
     Search("柳");

@@ -12,7 +12,6 @@ constexpr int kMenu = 100;  // In the root, and in a row.
 constexpr int kField = 200;
 constexpr int kResults = 300;
 constexpr int kHint = 700;
-constexpr int kNobodyFound = 701;
 constexpr int kFriendsTab = 100101;
 constexpr int kApplicationsTab = 100102;
 constexpr int kSearch = 100104;
@@ -81,7 +80,6 @@ int CSceneSocialAdd::OnRecvFindFriendR(const MSG_FIND_FRIEND_R& msg) {
     results_->container()->removeAllChildren();
     SetScrollContent(results_, column);
     VisableNode(root_, tag::kHint, false);
-    VisableNode(root_, tag::kNobodyFound, msg.list.empty());
     return 1;
 }
 
