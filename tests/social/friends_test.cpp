@@ -88,6 +88,15 @@ TEST_F(FriendsTest, SearchApplyFightAndDelete) {
     ExpectMirrorMatchesServer();
 }
 
+// The list keeps back the messages of a battle only: the arena's record, say, still reaches the player's state.
+TEST_F(FriendsTest, OnlyTheBattleStreamWaitsForTheFight) {
+    Login();
+    EnterSceneSocial();
+    Receive(MSG_FIGHT_ADD_PVP_R{.rank = 7, .points = 321});
+    EXPECT_EQ(GetFightAddPvpR().rank, 7);
+    EXPECT_EQ(GetFightAddPvpR().points, 321);
+}
+
 TEST_F(FriendsTest, AcceptsOneApplicantAndRefusesAnother) {
     Login();
     EnterSceneSocial();
