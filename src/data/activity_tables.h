@@ -102,7 +102,10 @@ struct GrowUpRow {
         return condition >= kCardsOfLevel25 && condition <= kCardsOfLevel45 ? 25 + 5 * (condition - kCardsOfLevel25)
                                                                             : 0;
     }
-    bool IsMetBy(int progress) const { return condition == kBestArenaRank ? progress <= target : progress >= target; }
+    // A rank of 0 is no rank yet, which reaches no place in the list.
+    bool IsMetBy(int progress) const {
+        return condition == kBestArenaRank ? progress > 0 && progress <= target : progress >= target;
+    }
 
     int id = 0;
     std::string name;

@@ -176,6 +176,18 @@ TEST_F(Progress, MeasuresEveryGrowUpCondition) {
     EXPECT_FALSE(grow_up.IsArriveRequest({.condition = GrowUpRow::kBestArenaRank, .target = 239}));
 }
 
+TEST_F(Progress, NoRankYetReachesNoPlace) {
+    CBackGrowUpReward& grow_up = GetPlayer().GetBackGrowUpReward();
+    const GrowUpRow top_ten{.condition = GrowUpRow::kBestArenaRank, .target = 10};
+    EXPECT_FALSE(grow_up.IsArriveRequest(top_ten)) << "before the server has told";
+    for (const int rank : {0, -3}) {
+        grow_up.OnRecevGetGrowUpAllReward({.progress = {0, 0, 0, 0, 0, 0, 0, rank}});
+        EXPECT_FALSE(grow_up.IsArriveRequest(top_ten)) << rank;
+    }
+    grow_up.OnRecevGetGrowUpAllReward({.progress = {0, 0, 0, 0, 0, 0, 0, 1}});
+    EXPECT_TRUE(grow_up.IsArriveRequest(top_ten));
+}
+
 TEST_F(Progress, ListsGrowUpRewardsClaimableFirstAndTakenLast) {
     CBackGrowUpReward& grow_up = GetPlayer().GetBackGrowUpReward();
     GetUserInfo().level = 10;  // reaches the rewards 101 and 102
