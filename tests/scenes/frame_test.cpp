@@ -158,6 +158,29 @@ TEST_F(FrameTest, StaminaAndSilverAreOfferedUntilTheDaysAllowanceIsUsed) {
     }
 }
 
+// The goods have a gold price only, which rises with each purchase of the day.
+TEST_F(FrameTest, SilverIsOfferedAndChargedAtItsRisingGoldPrice) {
+    Login([](server::Player& role) { role.Info().gold = 29; });
+    const int amount = GetData().boxes->GetData(item_id::kSilverPurchase)->silver.low;
+    const auto offer = [amount](int price) { return GetLString(Text::kBuySilverOffer, price, amount); };
+    Tap({tag::kTopBar, tag::kBuySilver}, FrameRoot());
+    EXPECT_TRUE(Shows(offer(10)));
+    TapOk();
+    EXPECT_EQ(GetUserInfo().gold, 19);
+
+    WaitUntil([this] { return CanTap({tag::kTopBar, tag::kBuySilver}, FrameRoot()); });
+    Tap({tag::kTopBar, tag::kBuySilver}, FrameRoot());
+    EXPECT_FALSE(Shows(offer(20))) << "one gold short";
+    TapCancel();
+    EXPECT_THAT(Sent<MSG_C2S_VIP_BUY_GOODS>(), SizeIs(1));
+    WithRole([](server::Player& role) { role.Grant({.gold = 1}); });
+    Tap({tag::kTopBar, tag::kBuySilver}, FrameRoot());
+    EXPECT_TRUE(Shows(offer(20)));
+    TapOk();
+    EXPECT_EQ(GetUserInfo().gold, 0);
+    ExpectMirrorMatchesServer();
+}
+
 TEST_F(FrameTest, AShortageLeadsToWhereMoreIsSold) {
     Login([](server::Player& role) { role.Grant({.gold = 1000}); });
     Current().LessMoney(INT_MAX);
