@@ -20,6 +20,7 @@ constexpr int kSkip = 1003;
 constexpr int kOk = 1000;
 constexpr int kLiveCount = 400;  // The enemy's are 100 higher.
 constexpr int kDeathCount = 401;
+constexpr int kHpText = 402;
 constexpr int kResultGuide = 315;
 constexpr int kRound = 800;
 constexpr int kSkipHint = 803;

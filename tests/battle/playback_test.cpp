@@ -1,5 +1,6 @@
 // The stream message by message, the picks, and the motions.
 #include <climits>
+#include <set>
 
 #include "battle/battle_test.h"
 #include "engine/assets.h"
@@ -278,6 +279,41 @@ TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
     EXPECT_THAT(Fighting(kOwn), ElementsAre(0, 3, 2));
     ASSERT_EQ(View(kOwn).GetFightView()->nodeCount(), 3);
     for (int index : {0, 1, 2}) EXPECT_EQ(View(kOwn).GetCardInFight(index)->GetMember(), Side(kOwn).GetFightMem(index));
+}
+
+// The price of a pick, its refund and a turn's gain fly clear of either side's hit points. A digit's cell has room
+// above and below its ink, so only the middle half of the cell counts.
+TEST_F(PlaybackTest, LeaderPointsFlyClearOfTheHitPoints) {
+    Open(1, 2);
+    std::set<std::string> covered;
+    // Returns how many numbers flew at once, at most.
+    const auto watch = [&](std::string_view what) {
+        size_t most = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            std::vector<CSceneFight_FontShow*> numbers = NodesOf<CSceneFight_FontShow>();
+            std::erase_if(numbers, [](const engine::Node* number) { return !number->isShown(); });
+            most = std::max(most, numbers.size());
+            for (const engine::Node* number : numbers) {
+                for (const engine::Node* glyph : number->children()) {
+                    const engine::Rect cell = glyph->worldBox();
+                    const engine::Rect ink{cell.origin + engine::Point{0, cell.size.height / 4},
+                                           {cell.size.width, cell.size.height / 2}};
+                    for (int hp_text : {tag::kHpText, tag::kHpText + 100}) {
+                        if (ink.intersects(Field()->childByTag(hp_text)->worldBox())) {
+                            covered.insert(fmt::format("{} over text {}", what, hp_text));
+                        }
+                    }
+                }
+            }
+        }
+        return most;
+    };
+    Touch(Middle(View(kOwn).GetCardInReady(0)));
+    EXPECT_EQ(watch("the price"), 1u);
+    Queue(NewTurn(kEnemy));
+    EXPECT_EQ(watch("the refund and the gain"), 2u);
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(PlaybackTest, ALongReadyZoneScrollsAndADragPicksNothing) {

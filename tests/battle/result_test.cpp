@@ -205,6 +205,15 @@ PICTURE_TEST(ResultTest, Blows) {
     Picture("battle-skill", 0.2f);
 }
 
+// The price of a pick and a turn's gain in leader points, while they fly.
+PICTURE_TEST(ResultTest, LeaderPoints) {
+    Open(2, 3);
+    Touch(Middle(View(kOwn).GetCardInReady(0)));
+    Picture("battle-leader-pick", 0.25f);
+    Queue(NewTurn(kEnemy));
+    Picture("battle-leader-turn", 0.35f);
+}
+
 PICTURE_TEST(ResultTest, Results) {
     Host();
     SetTaskId(guide_task::kFirstStage);
