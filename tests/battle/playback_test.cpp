@@ -281,6 +281,21 @@ TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
     for (int index : {0, 1, 2}) EXPECT_EQ(View(kOwn).GetCardInFight(index)->GetMember(), Side(kOwn).GetFightMem(index));
 }
 
+TEST_F(PlaybackTest, TheCardsBehindAnUnpickedOneCloseUpInATenthOfASecond) {
+    Open(1, 3);
+    TapReady(0);
+    TapReady(1);
+    const float gap_x = Middle(View(kOwn).GetCardInFight(1)).x;
+    const float follower_x = Middle(View(kOwn).GetCardInFight(2)).x;
+    Touch(Middle(View(kOwn).GetCardInReady(0)));
+    Wait(3 * kFrameSeconds);
+    const float sliding_x = Middle(View(kOwn).GetCardInFight(1)).x;
+    EXPECT_LT(sliding_x, follower_x);
+    EXPECT_GT(sliding_x, gap_x);
+    Wait(0.1f - 2 * kFrameSeconds);
+    EXPECT_FLOAT_EQ(Middle(View(kOwn).GetCardInFight(1)).x, gap_x);
+}
+
 // The price of a pick, its refund and a turn's gain fly clear of either side's hit points. A digit's cell has room
 // above and below its ink, so only the middle half of the cell counts.
 TEST_F(PlaybackTest, LeaderPointsFlyClearOfTheHitPoints) {

@@ -160,6 +160,7 @@ private:
     int PickedIndex(int ready_index) const;
     ActionPtr ActionUp(int ready_index);
     ActionPtr ActionDown(int ready_index);
+    ActionPtr ActionCloseUpBehind(int index) const;
     ActionPtr ActionColor(int ready_index, bool grey);
     void OnColorCallback(CBattleCardNode& card, bool grey);
     void RunOpAction(ActionPtr action);

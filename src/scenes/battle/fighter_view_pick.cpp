@@ -136,7 +136,16 @@ ActionPtr CSceneFight_Fighter_View::ActionDown(int ready_index) {
     const Point home = effect_layer_->toLocal(Middle(Face(GetCardInReady(ready_index))));
     const ActionPtr hop =
         act::sequence({act::wait(kHopPauseSeconds), Hop(kHopSeconds, home, ready_scale_), act::removeSelf()});
-    return act::spawn({ActionColor(ready_index, false), act::on(face, hop), ActionRemoveFight({picked})});
+    return act::spawn({ActionColor(ready_index, false), act::on(face, hop), ActionCloseUpBehind(picked)});
+}
+
+// The zone puts the cards behind the leaving one in their new places at once, so each slides there from its old one.
+ActionPtr CSceneFight_Fighter_View::ActionCloseUpBehind(int index) const {
+    engine::Actions from_old_places;
+    for (int behind = index + 1; Node* card = fight_zone_->getNode(behind); ++behind) {
+        from_old_places.push_back(act::on(card, act::moveTo(0, card->position())));
+    }
+    return act::sequence({act::spawn(std::move(from_old_places)), fight_zone_->moveBehindNodeAction(index)});
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionMoveReadyToFight(int ready_index) {
