@@ -101,6 +101,26 @@ TEST_F(PlaybackTest, HitPointsChangeWhenTheBlowHasBeenSeen) {
     EXPECT_EQ(Side(kEnemy).GetFightMem(1)->GetHp(), kFirstHp - 90);
 }
 
+TEST_F(PlaybackTest, AWeaponsHitPlaysOverTheWholeFieldAtItsTarget) {
+    Open(2);
+    for (EFIGHTER side : {kOwn, kEnemy}) {
+        SCOPED_TRACE(static_cast<int>(side));
+        Queue(Blow(side, 0, 1, 40));
+        const engine::Rect target = View(CSceneFight::OtherSide(side)).GetCardInFight(1)->GetNode()->worldBox();
+        const auto hit = [this] {
+            const auto& on_box = Box().children();
+            const auto shown = std::ranges::find_if(on_box, [](const engine::Node* node) {
+                return dynamic_cast<const engine::Sprite*>(node) && node->isShown();
+            });
+            return shown == on_box.end() ? nullptr : *shown;
+        };
+        WaitUntil([&] { return hit() != nullptr; }, 1);
+        EXPECT_NE(hit(), Box().children().front()) << "drawn after the field";
+        EXPECT_TRUE(target.contains(hit()->worldBox().center()));
+        Drain();
+    }
+}
+
 TEST_F(PlaybackTest, AMessageHoldsTheBoxForItsTotalTime) {
     Open(2);
     Queue(Blow(kOwn, 1, 0, 10));

@@ -17,7 +17,6 @@ namespace act = engine::act;
 namespace {
 
 constexpr int kBigSkillQuality = 3;
-constexpr int kHitZOrder = 100;  // Over the cards, and under the numbers.
 constexpr float kOpeningFrameSeconds = 1.0f / 50;
 constexpr float kPulseSeconds = 0.035;
 constexpr float kPulseScale = 1.2;
@@ -108,9 +107,9 @@ ActionPtr CSceneFight_Fighter_View::ActionAttack(const Blow& blow, const Aim& ai
     const Point target = face->parent()->toLocal(aim.lunge_to - attacker_shift);
     const Point start = Middle(face) + attacker_shift;
     const AttackMotion motion{.job = blow.job, .own_side = own_side_, .at_hero = aim.at_hero};
+    // The hit plays over the whole field, numbers and bars included.
     return act::spawn({act::on(face, motion.ActionNormalAttack(fight_slot_.center(), target)),
-                       motion.ActionHitEffect(layout_, layout_->toLocal(start), layout_->toLocal(aim.hit_at),
-                                              card_size_, kHitZOrder)});
+                       motion.ActionHitEffect(&box_, box_.toLocal(start), box_.toLocal(aim.hit_at), card_size_)});
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionBeAttacked(const Blow& blow, const Hit& hit, Point shift) {
