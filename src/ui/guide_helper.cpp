@@ -141,6 +141,10 @@ void GuideHelper::EndGuide(Node* parent) {
 void GuideHelper::SkipGuide(Node* parent, std::initializer_list<int> overlay_tags) {
     for (int tag : overlay_tags) CUiHelper::VisableNode(parent, tag, false);
     EndGuide(parent);
+    ClearSteps();
+}
+
+void GuideHelper::ClearSteps() {
     for (auto set_step : {CVQPublic::SetTaskStep1, CVQPublic::SetTaskStep2, CVQPublic::SetTaskStep4,
                           CVQPublic::SetTaskStep5, CVQPublic::SetTaskStep6, CVQPublic::SetTaskStep3_1,
                           CVQPublic::SetTaskStep3_2, CVQPublic::SetTaskStep3_3, CVQPublic::SetTaskStep3_4,

@@ -27,6 +27,8 @@ public:
     static void EndGuide(engine::Node* parent);
     // The same, and also hides the overlays with these tags and clears the step flags.
     static void SkipGuide(engine::Node* parent, std::initializer_list<int> overlay_tags = {});
+    // The step flags alone.
+    static void ClearSteps();
 };
 
 }  // namespace VQUi

@@ -173,9 +173,13 @@ TEST_F(ResultTest, SkippingTheGuideEndsItInTheFightAndMovesItToTheShopOnTheResul
     SetTaskId(guide_task::kChapterReward);
     SetTaskStep4(6);
     Finish(kOwn);
+    ForgetSent();
     Tap("跳过引导");
     EXPECT_EQ(GetTaskId(), guide_task::kGoToShop);
     EXPECT_EQ(GetTaskStep4(), 0);
+    const std::vector<MSG_SET_TASK_ID> reported = Sent<MSG_SET_TASK_ID>();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].task_id, guide_task::kGoToShop);
     Tap("确定");
     ExpectMirrorMatchesServer();
 }

@@ -190,9 +190,11 @@ void CSceneFight::OnClickedBtnResultOK() {
     HideResult();
 }
 
+// The guide goes on in the shop, with none of the battles' steps left.
 void CSceneFight::OnClickedSkipGuide2() {
-    OnClickedSkipGuide();
     SetTaskId(guide_task::kGoToShop);
+    ClearSteps();
+    HideGuide();
     VisableNode(result_, tag::kGuide, false);
 }
 
