@@ -161,6 +161,19 @@ TEST_F(ResultTest, TheGuideLeadsThroughAutoTheFirstWinsDialogueAndTheResult) {
     ExpectMirrorMatchesServer();
 }
 
+// A tower's floor may have the number of a stage, whose opponent and first win's dialogue are not the floor's.
+TEST_F(ResultTest, OnlyAStageShowsItsOpponentAndItsFirstWinsDialogue) {
+    for (const bool tower : {false, true}) {
+        SCOPED_TRACE(tower);
+        Host();
+        ring_->host.SetStage({.id = StageWithWinDialogue(), .tower = tower});
+        Open(1);
+        EXPECT_EQ(Side(kEnemy).GetImage() != 0, !tower) << "the portrait of the stage's opponent";
+        Finish(kOwn);
+        EXPECT_EQ(TopBox<CScenePve_NpcDialog>() != nullptr, !tower);
+    }
+}
+
 TEST_F(ResultTest, SkippingTheGuideEndsItInTheFightAndMovesItToTheShopOnTheResult) {
     Host();
     SetTaskId(guide_task::kSecondStage);

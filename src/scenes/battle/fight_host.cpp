@@ -109,7 +109,7 @@ void FightHost::EnterFight() {
     box_ = box;
     box->SetPvp(kind_ == Kind::kArena);
     box->SetResultNumbers(stage_.silver, stage_.experience);
-    box->SetGuardian(stage_.guardian_card_id);
+    if (stage_.tower) box->SetGuardian(stage_.guardian_card_id);
     box->SetFightMsg(stream_);
     ShowCloseDoor();  // For a screen that has not closed it yet: the box is about to open it.
     box->runAction(act::sequence(

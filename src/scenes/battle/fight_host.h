@@ -39,6 +39,7 @@ public:
         int silver = 0;
         int experience = 0;
         int guardian_card_id = 0;  // The opponent on a floor, whose number says nothing about that.
+        bool tower = false;        // The id is a floor, which is no stage.
     };
 
     FightHost(VQBox::CVQBoxDelegate& screen, Kind kind) : screen_(screen), kind_(kind) {}

@@ -38,8 +38,12 @@ public:
     void SetPvp(bool pvp) { pvp_ = pvp; }
     // The stage that is fought for; 0 outside the adventure.
     void SetChapterId(int chapter_id) { chapter_id_ = chapter_id; }
-    // In a tower: the card whose portrait the enemy shows.
-    void SetGuardian(int card_id) { guardian_ = card_id; }
+    // Makes the fight one on a tower's floor, whose number is no stage: the enemy shows the portrait of this card,
+    // and a win opens no stage's dialogue.
+    void SetGuardian(int card_id) {
+        tower_ = true;
+        guardian_ = card_id;
+    }
     int GetChapterId() const { return chapter_id_; }
     // What a win shows unless a gain record brings other amounts.
     void SetResultNumbers(int silver, int experience);
@@ -213,6 +217,7 @@ private:
     std::array<Side, 2> sides_;
     EFIGHTER current_side_ = EFIGHTER::kOwn;  // Whose members the opening lists; at the end, the winner.
     int chapter_id_ = 0;
+    bool tower_ = false;
     int guardian_ = 0;
     bool auto_ = false;
     bool pvp_ = false;

@@ -106,7 +106,7 @@ void CSceneFight::ShowWin() {
         SendData(VQMSG::MSG_FIGHT_ADD_PVP{});
     }
     // The host holds the stage's new record back until the battle has been shown.
-    const VQData::StageRow* stage = GetData().stages->GetData(chapter_id_);
+    const VQData::StageRow* stage = tower_ ? nullptr : GetData().stages->GetData(chapter_id_);
     if (stage && stage->win_dialogue_id != 0 && !GetBackGKInfo().IsGuanQiaPassed(chapter_id_)) {
         VQBox::Open(CScenePve_NpcDialog::Create(chapter_id_, true), result_, this, kDialogueZOrder);
     } else {

@@ -184,7 +184,7 @@ void CSceneFight::OnFightInitSideR(const MSG_FIGHT_INIT_SIDE_R& msg) {
     fighter.SetName(msg.name);
     fighter.SetLevel(msg.level);
     if (msg.side == EFIGHTER::kEnemy && chapter_id_ > 0) {
-        const VQData::CardRow* card = guardian_ ? GetData().cards->GetData(guardian_) : OpponentCard(chapter_id_);
+        const VQData::CardRow* card = tower_ ? GetData().cards->GetData(guardian_) : OpponentCard(chapter_id_);
         if (card) fighter.SetImageId(card->picture);
     }
 }

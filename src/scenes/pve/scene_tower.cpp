@@ -183,7 +183,7 @@ void CScenePveTower::StartFight(int floor) {
     if (!row || LessTili(row->stamina)) return;
     setClickUnable(true);
     Fight().ShowCloseDoor();
-    Fight().SetStage({.id = floor, .guardian_card_id = row->card_id});
+    Fight().SetStage({.id = floor, .guardian_card_id = row->card_id, .tower = true});
     SendData(MSG_C2S_TOWER_FIGHT{.tower_id = tower_.tower_id, .floor = floor});
 }
 
