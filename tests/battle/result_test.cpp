@@ -1,4 +1,6 @@
 // Around the playback: the host's door and queues, the results, the guide, and how it all looks.
+#include <set>
+
 #include "battle/battle_test.h"
 #include "core/guide_task.h"
 #include "data/book_tables.h"
@@ -101,6 +103,44 @@ TEST_F(ResultTest, AWinListsTheRewardsOfTheFightsOwnRecords) {
                             entry(GetData().items->GetData(item_id::kInnerEnergy)->name, 300),
                             entry(GetData().books->GetData(kBigBook)->name, 1), entry(GetLString(Text::kGold), 5)));
     EXPECT_FALSE(CanTap(Button(tag::kAuto)));
+}
+
+// The list takes cells again as it scrolls. A cell shows its new reward in full, but for the frame of gold.
+TEST_F(ResultTest, ARewardCellShowsItsKindWhateverItShowedBefore) {
+    Host();
+    Open(1);
+    MSG_GET_DATA_R gain{.kind = GainKind::kStageFight, .gold = 5};
+    for (int card = 0; card < 4; ++card) gain.cards.Add(kCard);
+    gain.items = {{item_id::kInnerEnergy, 999999}, {300, 2}};
+    gain.books.Add(kBigBook);
+    Queue(gain);
+    Finish(kOwn);
+
+    auto* table = NodesOf<VQUi::CVQTableView>(Result()).at(0);
+    ASSERT_EQ(Box().numberOfCellsInTableView(*table), 8u);
+    const auto frame_of = [&](int index) {
+        int shown = 0;
+        for (int frame = 300; frame <= 305; ++frame) {
+            if (const engine::Node* node = Find({frame}, table->cellAtIndex(index)))
+                shown = node->isVisible() ? frame - 299 : shown;
+        }
+        return shown;
+    };
+    const int star = GetData().cards->GetData(kCard)->star;
+    EXPECT_EQ(frame_of(0), star);
+    std::set<const engine::Node*> cards_cells;
+    for (int index = 0; index < 4; ++index) cards_cells.insert(table->cellAtIndex(index));
+
+    table->setContentOffset(table->minContainerOffset());
+    for (int index = 4; index < 8; ++index) ASSERT_TRUE(cards_cells.contains(table->cellAtIndex(index))) << index;
+    EXPECT_EQ(frame_of(4), 0) << "goods have no frame";
+    EXPECT_THAT(ShownTexts(table->cellAtIndex(5)), testing::IsEmpty()) << "an unknown item";
+    EXPECT_EQ(Find({600}, table->cellAtIndex(5))->children().size(), 0u);
+    EXPECT_EQ(frame_of(6), GetData().books->GetData(kBigBook)->quality);
+    EXPECT_FLOAT_EQ(Find({600}, table->cellAtIndex(6))->children().at(0)->scaleX(), 0.66f);
+    EXPECT_EQ(frame_of(7), star) << "gold keeps the frame";
+    EXPECT_THAT(ShownTexts(table->cellAtIndex(7)),
+                ElementsAre(GetLString(Text::kNameTimesCount, GetLString(Text::kGold), 5)));
 }
 
 TEST_F(ResultTest, ALossOrAnUnknownWinnerShowsNothingGainedAndOnePieceOfAdvice) {

@@ -206,6 +206,7 @@ private:
     void ShowWin();
     void ShowLoss();
     void ShowRewards();
+    void ShowReward(engine::Node* cell, const _PVEITEM& reward);
     void OnClickedBtnOK() { HideResult(); }
     void HideResult();
     void ShowXSResult();

@@ -1,6 +1,10 @@
 // The end of a battle: the rewards that the stream brought, the result, and the way out.
 #include "core/guide_task.h"
+#include "core/text_id.h"
+#include "data/book_tables.h"
+#include "data/card_tables.h"
 #include "data/data_manager.h"
+#include "data/item_tables.h"
 #include "data/stage_tables.h"
 #include "lib/random.h"
 #include "net/arena_messages.h"
@@ -8,7 +12,6 @@
 #include "scenes/core/gain_rewards.h"
 #include "scenes/dialogue/npc_dialog.h"
 #include "state/back_gk_info.h"
-#include "ui/reward_slot.h"
 
 namespace VQScene {
 
@@ -32,6 +35,12 @@ constexpr int kNoRewards = 402;
 constexpr int kRewardList = 600;
 constexpr int kFirstFlourish = 3000;
 
+// In a reward's cell.
+constexpr int kFirstFrame = 300;
+constexpr int kLastFrame = 304;
+constexpr int kRewardText = 400;
+constexpr int kRewardIcon = 600;
+
 // In the arena.
 constexpr int kOldRank = 403;
 constexpr int kNewRank = 404;
@@ -46,6 +55,8 @@ constexpr int kPraise = 1113;
 constexpr int kDialogueZOrder = 99;
 constexpr int kResultZOrder = 1000;
 constexpr int kStepResultClosed = 7;
+constexpr float kBookScale = 0.66f;
+constexpr std::string_view kGoldPicture = "data/scene/images/produce/yuanbao.png";
 
 // From the back.
 constexpr std::string_view kFlourishSheets[] = {
@@ -146,8 +157,52 @@ void CSceneFight::ShowRewards() {
 
 engine::TableCell* CSceneFight::tableCellAtIndex(VQUi::CVQTableView& table, int index) {
     VQUi::LayoutCell* cell = table.CellWithLayout("battlePveItemLayer");
-    VQUi::FillRewardSlot(cell->Root(), rewards_[index]);
+    ShowReward(cell->Root(), rewards_[index]);
     return cell;
+}
+
+// Gold keeps the frame that the cell has. A reward that the tables do not know shows no name and no icon, rather than
+// those of the reward that the cell showed before.
+void CSceneFight::ShowReward(Node* cell, const _PVEITEM& reward) {
+    const VQData::CDataManager& data = GetData();
+    const auto name = [cell, &reward](const std::string& name) {
+        SetLabelString(cell, tag::kRewardText, GetLString(Text::kNameTimesCount, name, reward.count));
+    };
+    const auto frame = [cell](int quality) { SetColor(cell, tag::kFirstFrame, tag::kLastFrame, quality); };
+    switch (reward.type) {
+        case _PVEITEM::kGold:
+            name(GetLString(Text::kGold));
+            SetSprite(cell, tag::kRewardIcon, nullptr);
+            SetImageHelper(cell, tag::kRewardIcon, kGoldPicture);
+            return;
+        case _PVEITEM::kItem:
+            if (const VQData::ItemRow* item = data.items->GetData(reward.id)) {
+                name(item->name);
+                SetItemIcon_S(cell, tag::kRewardIcon, reward.id);
+                return frame(0);
+            }
+            break;
+        case _PVEITEM::kPatch:
+        case _PVEITEM::kCard:
+            if (const VQData::CardRow* card = data.cards->GetData(reward.id)) {
+                name(card->name);
+                SetCardIcon_L(cell, tag::kRewardIcon, card->picture);
+                return frame(card->star);
+            }
+            break;
+        case _PVEITEM::kBook:
+            if (const VQData::BookRow* book = data.books->GetData(reward.id)) {
+                name(book->name);
+                if (engine::Sprite* cover = SetBookImage_S(cell, tag::kRewardIcon, reward.id))
+                    cover->setScale(kBookScale);
+                return frame(book->quality);
+            }
+            break;
+        default:
+            break;
+    }
+    SetSprite(cell, tag::kRewardIcon, nullptr);
+    SetLabelString(cell, tag::kRewardText, "");
 }
 
 void CSceneFight::ShowPvpResult() {
