@@ -50,6 +50,7 @@ TEST_F(ResultTest, TheHostOpensTheBoxBehindTheDoorAndHoldsRepliesUntilTheStreamI
                             .on_reply = [&](Frame) { events.push_back("reply"); }});
     EXPECT_FALSE(ring_->host.Take(MSG_MONEY_R{}));
     ring_->host.ShowCloseDoor();
+    EXPECT_EQ(ScreenRoot()->children().back()->childByTag(kDoor)->zOrder(), 1);
     EXPECT_FALSE(CanTap({600, tag::kMenu, 1006}, FrameRoot()));
     Queue(MSG_FIGHT_END_R{});  // A stray.
     Queue(MSG_FIGHT_BEGIN_R{});
@@ -67,9 +68,11 @@ TEST_F(ResultTest, TheHostOpensTheBoxBehindTheDoorAndHoldsRepliesUntilTheStreamI
     EXPECT_TRUE(ring_->closed);
     EXPECT_EQ(TopBox(), nullptr);
 
-    // A battle that never comes.
+    // A battle that never comes: the door holds every touch, and would for good.
     ring_->host.ShowCloseDoor();
-    Wait(7);
+    Wait(5.9f);
+    EXPECT_TRUE(IsDoorClosed());
+    Wait(0.2f);
     EXPECT_FALSE(IsDoorClosed());
 }
 

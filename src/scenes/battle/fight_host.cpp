@@ -18,9 +18,11 @@ constexpr int kDoorBlocker = 1;  // In the door.
 
 // Over all that a screen's layout shows, but for its guide.
 constexpr int kFightZOrder = 500;
+// Over the screen's controls, which lie at 0, and under the fight box.
+constexpr int kDoorZOrder = 1;
 // Before the screen's menus and lists, and after every box.
 constexpr int kDoorTouchPriority = -300;
-// A server that refuses a fight may say nothing at all.
+// A server may refuse a fight without a word, and the door would then hold every touch of the screen for good.
 constexpr float kDoorPatienceSeconds = 6;
 
 }  // namespace
@@ -57,7 +59,7 @@ void FightHost::ShowCloseDoor() {
     if (!root_ || root_->childByTag(tag::kDoor)) return;
     engine::Node* door = CUiHelper::GetLYOINode("mainBattleStar1");
     if (!door) return;
-    root_->addChild(door, kFightZOrder, tag::kDoor);
+    root_->addChild(door, kDoorZOrder, tag::kDoor);
     if (auto* blocker = CUiHelper::InitButton(door, tag::kDoorBlocker, {})) {
         blocker->setTouchPriority(kDoorTouchPriority);
     }
