@@ -277,6 +277,7 @@ TEST_F(PlaybackTest, TheBadgesOfACardsBuffsNeverOverlap) {
 TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
     Open(1, 3);
     EXPECT_THAT(SentPicks(), ElementsAre());
+    Play(MSG_FIGHT_READY_WAIT_R{});
     TapReady(2);
     EXPECT_TRUE(Glows(1));
     TapReady(0);
@@ -285,6 +286,7 @@ TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
     EXPECT_FALSE(Glows(1));
     EXPECT_THAT(SentPicks(), ElementsAre(2, 0));
 
+    Play(MSG_FIGHT_READY_WAIT_R{});
     TapReady(2);
     EXPECT_EQ(Side(kOwn).GetLeader(), kCost);
     EXPECT_TRUE(Glows(2));
@@ -299,6 +301,25 @@ TEST_F(PlaybackTest, PicksArePaidForAndSentInTheirOrder) {
     EXPECT_THAT(Fighting(kOwn), ElementsAre(0, 3, 2));
     ASSERT_EQ(View(kOwn).GetFightView()->nodeCount(), 3);
     for (int index : {0, 1, 2}) EXPECT_EQ(View(kOwn).GetCardInFight(index)->GetMember(), Side(kOwn).GetFightMem(index));
+}
+
+// A second press before the server's answer would be taken for the next turn.
+TEST_F(PlaybackTest, TheStartButtonTakesOnePressATurn) {
+    Open(1, 2);
+    TapReady(0);
+    EXPECT_THAT(SentPicks(), ElementsAre(0));
+    EXPECT_FALSE(CanTap(Button(tag::kStart)));
+    TapReady(0);
+    EXPECT_NE(TopBox<VQBox::CVQBoxCardInfo>(), nullptr) << "the pick is sent";
+    TapAt({10, 10});
+    Wait(0.1f);
+
+    // The queue empties between the frames of the answer.
+    Play(MSG_FIGHT_READY_FIGHT_R{.side = kOwn, .ready_index = 0});
+    EXPECT_FALSE(CanTap(Button(tag::kStart)));
+    Play(MSG_FIGHT_READY_WAIT_R{});
+    EXPECT_THAT(SentPicks(), ElementsAre());
+    EXPECT_EQ(std::ranges::count(ring_->requests, MsgId::kFightReadyWait, &OwnedFrame::Id), 2);
 }
 
 TEST_F(PlaybackTest, TheCardsBehindAnUnpickedOneCloseUpInATenthOfASecond) {

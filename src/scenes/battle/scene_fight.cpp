@@ -154,9 +154,9 @@ void CSceneFight::SetHandlingMsg(bool handling) {
     CheckStartState();
 }
 
-// The pause between two queued messages is not the player's turn.
+// The pause between two queued messages is not the player's turn, nor is the wait for the answer to a pick.
 bool CSceneFight::AwaitsPlayer() const {
-    return !auto_ && !handling_ && !result_shown_ && (!queue_ || queue_->Empty());
+    return !auto_ && !picked_ && !handling_ && !result_shown_ && (!queue_ || queue_->Empty());
 }
 
 void CSceneFight::CheckStartState() {
@@ -177,6 +177,8 @@ void CSceneFight::ShowTurn(EFIGHTER side) {
 void CSceneFight::OnClickedBtnStart() {
     const View* view = ViewOf(EFIGHTER::kOwn);
     const VQMSG::MSG_FIGHT_READY_WAIT request = view ? view->SendOpResult() : VQMSG::MSG_FIGHT_READY_WAIT{};
+    picked_ = true;
+    CheckStartState();
     Report(BoxCode::kSendFrame, VQMSG::Frame(request));
 }
 

@@ -144,9 +144,9 @@ private:
     Indices LeaveFight(EFIGHTER side, const Indices& indices, VQMSG::EBATTLE_AREA to);
     void OnFightWinR(const VQMSG::MSG_FIGHT_WIN_R& msg);
     void OnFightEndR(const VQMSG::MSG_FIGHT_END_R&) { ShowResult(); }
-    // The hosts open the box on the first; the second only says that the server waits for the player.
+    // The hosts open the box on the first; the second says that the server waits for the player's next pick.
     void OnFightBeginR(const VQMSG::MSG_FIGHT_BEGIN_R&) {}
-    void OnFightReadyWaitR(const VQMSG::MSG_FIGHT_READY_WAIT_R&) {}
+    void OnFightReadyWaitR(const VQMSG::MSG_FIGHT_READY_WAIT_R&) { picked_ = false; }
 
     ActionPtr OnFightAttackCardR(const VQMSG::MSG_FIGHT_ATTACK_CARD_R& msg);
     ActionPtr OnFightAttackHeroR(const VQMSG::MSG_FIGHT_ATTACK_HERO_R& msg);
@@ -230,6 +230,8 @@ private:
     bool skipping_ = false;
     bool result_shown_ = false;
     bool lesson_known_ = false;
+    // The turn's pick is sent. Until the server calls for the next one, another press would be taken for that turn.
+    bool picked_ = false;
 
     std::vector<_PVEITEM> rewards_;
     int silver_ = 0;
