@@ -435,11 +435,12 @@ TEST_F(PlaybackTest, SkippingNeedsTheRightAndThreeSeconds) {
 
 TEST_F(PlaybackTest, ABeatenSideEndsThePlaybackAtOnce) {
     Open(1);
-    Queue(MSG_FIGHT_ATTACK_HERO_R{.actor = {.side = kEnemy, .hp = kFirstHp}, .target = {kOwn, 0, -kSideHp, 0}});
+    Queue(MSG_FIGHT_ATTACK_HERO_R{.actor = {.side = kEnemy, .hp = kFirstHp}, .target = {kOwn, 0, -kSideHp, -40}});
     Queue(Blow(kOwn, 0, 0, 50));
     Finish(kEnemy);
     EXPECT_TRUE(Box().IsResultShown());
     EXPECT_EQ(Side(kEnemy).GetFightMem(0)->GetHp(), kFirstHp);
+    EXPECT_EQ(FieldText(tag::kHpText), fmt::format("0/{}", kSideHp)) << "no hit points below none";
 }
 
 }  // namespace
