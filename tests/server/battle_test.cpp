@@ -183,8 +183,12 @@ TEST_F(BattleRules, WaitsForThePlayerThenRewardsBeforeTheEndAndOnlyOnce) {
     EXPECT_THAT(std::vector(ids.end() - 4, ids.end()),
                 ElementsAre(MsgId::kFightWinR, kIdOf<MSG_GOLD_R>, MsgId::kFightEndR, kIdOf<MSG_USERINFO_R>));
 
-    client.Send(MSG_FIGHT_AUTO{});
-    EXPECT_THAT(client.Ids(), ElementsAre());
+    const MSG_FIGHT_AUTO late_auto{};
+    const MSG_FIGHT_READY_WAIT late_pick{};
+    for (const Frame late : {Frame(late_auto), Frame(late_pick)}) {
+        client.Send(late);
+        EXPECT_THAT(client.Ids(), ElementsAre());
+    }
     EXPECT_THAT(outcomes_, ElementsAre(true));
 }
 
