@@ -6,6 +6,7 @@
 #include "core/vq_public.h"
 #include "net/records.h"
 #include "ui/boxes/modality.h"
+#include "ui/guide_way_out.h"
 #include "ui/ui_helper.h"
 
 namespace VQUi {
@@ -20,6 +21,7 @@ namespace {
 
 namespace tag {
 constexpr int kFirstShade = 4;
+constexpr int kLastShade = 7;
 constexpr int kPointer = 9;
 }  // namespace tag
 
@@ -41,6 +43,10 @@ constexpr int kOverlayZOrder = 9999;
 constexpr int kLastGuidedLevel = 4;
 constexpr float kBeatSeconds = 0.3f;
 constexpr float kBobDistance = 15;
+// How often the skip looks whether what has come up around it lies under it, and how long it takes the best place
+// that it finds, while the screen around it is still filling in.
+constexpr float kLookSeconds = 0.1f;
+constexpr float kSettlingSeconds = 1.5f;
 
 Node* ShowControl(Node& overlay, Control control, Handler handler) {
     engine::Button* button = CUiHelper::InitButton(&overlay, control.tag, std::move(handler));
@@ -73,6 +79,7 @@ void GiveWayToMessages(Node& overlay) {
 
 // Returns the target.
 Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Handler on_skip) {
+    const bool anew = !overlay.isVisible();
     overlay.setVisible(true);
     overlay.setZOrder(kOverlayZOrder);
     overlay.schedule("give way", [&overlay](float) { GiveWayToMessages(overlay); });
@@ -81,6 +88,22 @@ Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Han
     Bob(CUiHelper::Child(&overlay, tag::kPointer));
 
     Node* target = ShowControl(overlay, kind.target, std::move(on_target));
+    // What lies around the overlay may still be filling in, so the skip looks again while it shows.
+    if (anew) {
+        const GuideParts parts{.blocker = kind.blocker.tag,
+                               .skip = kind.skip.tag,
+                               .first_shade = tag::kFirstShade,
+                               .last_shade = tag::kLastShade,
+                               .pointer = tag::kPointer};
+        PlaceWayOut(overlay, parts, true);
+        overlay.schedule(
+            "keep the skip clear",
+            [&overlay, parts, age = 0.f](float seconds) mutable {
+                age += seconds;
+                PlaceWayOut(overlay, parts, age < kSettlingSeconds);
+            },
+            kLookSeconds);
+    }
     if (!target) return nullptr;
     target->stopAllActions();
     target->runAction(act::forever(act::sequence({act::fadeIn(kBeatSeconds), act::fadeOut(kBeatSeconds)})));

@@ -4,6 +4,7 @@
 
 #include "scenes/battle/scene_fight.h"
 #include "support/chess_player.h"
+#include "ui/views/table_view.h"
 
 namespace test {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr engine::Point kAnywhere{320, 500};
 constexpr std::string_view kTryChess = "我来试试";
+constexpr std::string_view kSkip = "跳过引导";
 constexpr float kGlanceSeconds = 0.4f;
 constexpr float kRestSeconds = 3;
 constexpr float kLongestWait = 300;
@@ -35,6 +37,37 @@ float SharedArea(const Rect& a, const Rect& b) {
 bool IsControl(const Node* node) {
     const auto* button = dynamic_cast<const Pressable*>(node);
     return button ? button->isEnabled() : dynamic_cast<const engine::TableCell*>(node) != nullptr;
+}
+
+// A row counts when its list answers a tap on it.
+bool TakesTouch(const Node* node) {
+    if (const auto* button = dynamic_cast<const Pressable*>(node)) return button->isEnabled() && button->hasHandler();
+    if (!dynamic_cast<const engine::TableCell*>(node)) return false;
+    for (const Node* above = node->parent(); above; above = above->parent()) {
+        if (const auto* table = dynamic_cast<const VQUi::CVQTableView*>(above)) return table->hasCellDelegate();
+    }
+    return false;
+}
+
+bool IsInside(const Node* node, const Node* ancestor) {
+    while (node && node != ancestor) node = node->parent();
+    return node != nullptr;
+}
+
+// What can be seen of the node, within the lists and other clips around it.
+Rect ShownPart(const Node& node) {
+    Rect shown = node.worldBox();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const std::optional<Rect> clip = above->clipRect()) shown = shown.intersection(*clip);
+    }
+    return shown;
+}
+
+std::string NameOf(const Node& control, const std::vector<engine::Label*>& labels) {
+    const auto inside = std::ranges::find_if(labels, [&](const engine::Label* label) {
+        return !label->text().empty() && IsInside(label, &control) && label->isShown();
+    });
+    return inside != labels.end() ? std::string((*inside)->text()) : fmt::format("tag {}", control.tag());
 }
 
 }  // namespace
@@ -93,6 +126,23 @@ bool Newcomer::IsOverControls(const Node& highlight) const {
     return filled >= kGoodPart * AreaOf(highlight.worldBox());
 }
 
+std::vector<std::string> Newcomer::ControlsUnderTheWayOut() const {
+    std::vector<std::string> found;
+    const std::vector<engine::Label*> labels = NodesOf<engine::Label>();
+    for (const engine::Label* caption : labels) {
+        if (caption->text() != kSkip || !caption->isShown()) continue;
+        const Node* overlay = caption->parent()->parent();
+        const Rect way_out = caption->parent()->worldBox();
+        // A box takes every touch, so only its own controls lie within reach.
+        const Node* within = TopBox() && IsInside(overlay, TopBox()) ? TopBox() : nullptr;
+        for (const Node* node : NodesOf<Node>(within)) {
+            if (!TakesTouch(node) || !node->isShown() || IsInside(node, overlay)) continue;
+            if (AreaOf(ShownPart(*node).intersection(way_out)) > 0) found.push_back(NameOf(*node, labels));
+        }
+    }
+    return found;
+}
+
 // --- Acting ---
 
 void Newcomer::Glance() {
@@ -109,7 +159,7 @@ void Newcomer::Make(Move move) {
     Glance();
     Glance();
     switch (move) {
-        case Move::kFollow:
+        case Move::kFollow: {
             ASSERT_TRUE(GuideTarget());
             // A pointer may come before the row that it points at has moved in under it.
             for (float waited = 0; waited < kRestSeconds && GuideTarget() && !IsOverControls(*GuideTarget());
@@ -117,7 +167,11 @@ void Newcomer::Make(Move move) {
                 Glance();
             ASSERT_TRUE(GuideTarget());
             EXPECT_TRUE(IsOverControls(*GuideTarget())) << "the guide points at no control at task " << GetTaskId();
+            const std::vector<std::string> covered = ControlsUnderTheWayOut();
+            EXPECT_TRUE(covered.empty()) << "at task " << GetTaskId() << " the way out covers "
+                                         << fmt::format("{}", fmt::join(covered, ", "));
             return Press(GuideTarget());
+        }
         case Move::kListen:
         case Move::kAdmire: {
             const engine::Weak<Node> box = TopBox();

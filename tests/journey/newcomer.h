@@ -1,5 +1,6 @@
 // A player who knows nothing of the game: taps where the guide points, and does what a dialogue, a battle or a chess
-// board plainly asks for. Every highlight on the way must lie over a control that is shown.
+// board plainly asks for. Every highlight on the way must lie over a control that is shown, and the way out of the
+// guide over none.
 #pragma once
 
 #include <optional>
@@ -25,6 +26,8 @@ private:
     std::optional<Move> AskedMove(VQBox::CVQBox* box, const engine::Node* target);
     engine::Node* WayOut(const engine::Node* box);
     bool IsOverControls(const engine::Node& highlight) const;
+    // What a finger may press under the shown way out of the guide, which cannot be taken back.
+    std::vector<std::string> ControlsUnderTheWayOut() const;
     // `Tap` in long frames, which keeps the many journeys cheap.
     void Glance();
     void Press(engine::Node* button);

@@ -76,6 +76,8 @@ public:
     void setDataSource(CVQTableViewDataSource* source) { source_ = source; }
     // A plain scroll delegate hears of scrolling only.
     void setDelegate(CVQScrollViewDelegate* delegate);
+    // Whether a tap on a row is heard by anyone.
+    bool hasCellDelegate() const { return table_delegate_.get() != nullptr; }
     FillOrder getVerticalFillOrder() const { return fill_order_; }
     void setVerticalFillOrder(FillOrder order);
 

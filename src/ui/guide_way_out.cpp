@@ -1,0 +1,245 @@
+#include "ui/guide_way_out.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/scroll_view.h"
+#include "ui/boxes/box.h"
+#include "ui/views/table_view.h"
+
+namespace VQUi {
+
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+// How far the skip keeps from anything else, how finely a place is looked for, and how far the pointer bobs.
+constexpr float kClearance = 8;
+constexpr float kSearchStep = 6;
+constexpr float kPointerReach = 16;
+
+bool HasArea(const Rect& rect) {
+    return rect.size.width > 0 && rect.size.height > 0;
+}
+
+Rect Widened(const Rect& rect, float by) {
+    return {rect.origin - Point{by, by}, {rect.size.width + 2 * by, rect.size.height + 2 * by}};
+}
+
+// What can be seen of a node, within the lists and other clips around it.
+Rect ShownPart(const Node& node) {
+    Rect shown = node.worldBox();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const std::optional<Rect> clip = above->clipRect()) shown = shown.intersection(*clip);
+    }
+    return shown;
+}
+
+// A control that is off now may come on while the guide shows, so it counts as well. A row counts when its list
+// answers a tap on it.
+bool TakesTouches(const Node& node) {
+    if (const auto* button = dynamic_cast<const engine::Pressable*>(&node)) return button->hasHandler();
+    if (!dynamic_cast<const engine::TableCell*>(&node)) return false;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto* table = dynamic_cast<const CVQTableView*>(above)) return table->hasCellDelegate();
+    }
+    return false;
+}
+
+bool IsWriting(const Node& node) {
+    const auto* label = dynamic_cast<const engine::TextNode*>(&node);
+    return label && !label->text().empty();
+}
+
+// A picture as wide as the screen along its top or bottom edge, such as either bar of the in-game frame.
+bool IsBar(const Node& node, const Rect& shown, const Rect& screen) {
+    constexpr float kSlack = 1;
+    constexpr float kTallestBar = 0.25f;
+    if (!dynamic_cast<const engine::Sprite*>(&node)) return false;
+    const bool across = shown.left() <= screen.left() + kSlack && shown.right() >= screen.right() - kSlack;
+    const bool at_edge = shown.bottom() <= screen.bottom() + kSlack || shown.top() >= screen.top() - kSlack;
+    return across && at_edge && shown.size.height <= screen.size.height * kTallestBar;
+}
+
+// A box takes every touch, so within one only its own controls can be reached.
+const Node& ReachableScope(const Node& overlay) {
+    const Node* scope = &overlay;
+    for (const Node* above = overlay.parent(); above; above = above->parent()) {
+        if (dynamic_cast<const VQBox::CVQBox*>(above)) return *above;
+        scope = above;
+    }
+    return *scope;
+}
+
+struct Surroundings {
+    std::vector<Rect> controls;  // With the overlay's own target, pointer and hint, which must stay in sight.
+    std::vector<Rect> writing;   // With the bars.
+
+    void Survey(const Node& node, const Node& overlay, const Rect& screen) {
+        if (!node.isVisible() || &node == &overlay) return;
+        const bool control = TakesTouches(node);
+        if (control || IsWriting(node) || dynamic_cast<const engine::Sprite*>(&node)) {
+            const Rect shown = ShownPart(node);
+            if (!HasArea(shown)) {
+            } else if (control) {
+                controls.push_back(shown);
+            } else if (IsWriting(node) || IsBar(node, shown, screen)) {
+                writing.push_back(shown);
+            }
+        }
+        for (const Node* child : node.children()) Survey(*child, overlay, screen);
+    }
+};
+
+Surroundings Survey(const Node& overlay, const GuideParts& parts, const Rect& screen) {
+    Surroundings around;
+    around.Survey(ReachableScope(overlay), overlay, screen);
+    for (const Node* child : overlay.children()) {
+        const int tag = child->tag();
+        const bool passive =
+            tag == parts.blocker || tag == parts.skip || (tag >= parts.first_shade && tag <= parts.last_shade);
+        if (passive || !child->isVisible()) continue;
+        around.controls.push_back(tag == parts.pointer ? Widened(child->worldBox(), kPointerReach) : child->worldBox());
+    }
+    return around;
+}
+
+// Where the skip may be placed, by its bottom left corner, and whether it must keep off the writing there.
+struct Standard {
+    Rect corners;
+    bool off_writing;
+};
+
+// Which cells of a grid over the screen an obstacle reaches, counted so that any rectangle of cells is read at once.
+class Coverage {
+public:
+    Coverage(engine::Size screen, const std::vector<Rect>& obstacles)
+        : columns_(Cells(screen.width)),
+          rows_(Cells(screen.height)),
+          sums_(static_cast<size_t>((columns_ + 1) * (rows_ + 1))) {
+        // Each obstacle marks the corners of its cells, and two running sums spread the marks over them.
+        std::vector<int> marks(sums_.size());
+        for (const Rect& obstacle : obstacles) {
+            const Rect wide = Widened(obstacle, kClearance);
+            const int left = Clamp(Cell(wide.left()), columns_), right = Clamp(Cells(wide.right()), columns_);
+            const int bottom = Clamp(Cell(wide.bottom()), rows_), top = Clamp(Cells(wide.top()), rows_);
+            if (left >= right || bottom >= top) continue;
+            ++marks[Index(left, bottom)];
+            --marks[Index(right, bottom)];
+            --marks[Index(left, top)];
+            ++marks[Index(right, top)];
+        }
+        for (int y = 0; y < rows_; ++y) {
+            for (int x = 0; x < columns_; ++x) {
+                int& mark = marks[Index(x, y)];
+                mark += (x > 0 ? marks[Index(x - 1, y)] : 0) + (y > 0 ? marks[Index(x, y - 1)] : 0) -
+                        (x > 0 && y > 0 ? marks[Index(x - 1, y - 1)] : 0);
+                sums_[Index(x + 1, y + 1)] =
+                    (mark > 0 ? 1 : 0) + sums_[Index(x, y + 1)] + sums_[Index(x + 1, y)] - sums_[Index(x, y)];
+            }
+        }
+    }
+
+    // Whether any obstacle reaches a cell of the box whose corner is at grid point (x, y).
+    bool Meets(int x, int y, int width, int height) const {
+        const int right = std::min(x + width, columns_), top = std::min(y + height, rows_);
+        return sums_[Index(right, top)] - sums_[Index(x, top)] - sums_[Index(right, y)] + sums_[Index(x, y)] > 0;
+    }
+
+    static int Cell(float at) { return static_cast<int>(std::floor(at / kSearchStep)); }
+    static int Cells(float length) { return static_cast<int>(std::ceil(length / kSearchStep)); }
+
+private:
+    static int Clamp(int cell, int count) { return std::clamp(cell, 0, count); }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y * (columns_ + 1) + x); }
+
+    int columns_;
+    int rows_;
+    std::vector<int> sums_;
+};
+
+class Placement {
+public:
+    Placement(const Surroundings& around, engine::Size screen, engine::Size size)
+        : around_(around), screen_(screen), size_(size) {}
+
+    bool Fits(Point corner, const Standard& standard) const {
+        if (!standard.corners.contains(corner)) return false;
+        const Rect wide = Widened({corner, size_}, kClearance);
+        const auto meets = [&wide](const Rect& other) { return HasArea(other.intersection(wide)); };
+        return std::ranges::none_of(around_.controls, meets) &&
+               (!standard.off_writing || std::ranges::none_of(around_.writing, meets));
+    }
+
+    // The place on the grid that fits nearest to `from`.
+    std::optional<Point> Nearest(Point from, const Standard& standard) const {
+        const Coverage controls(screen_, around_.controls);
+        const std::optional<Coverage> writing =
+            standard.off_writing ? std::optional<Coverage>(std::in_place, screen_, around_.writing) : std::nullopt;
+        const int width = Coverage::Cells(size_.width), height = Coverage::Cells(size_.height);
+        std::optional<Point> best;
+        float best_distance = 0;
+        for (int y = Coverage::Cells(standard.corners.bottom()); y <= Coverage::Cell(standard.corners.top()); ++y) {
+            for (int x = Coverage::Cells(standard.corners.left()); x <= Coverage::Cell(standard.corners.right()); ++x) {
+                const Point corner{x * kSearchStep, y * kSearchStep};
+                const Point away = corner - from;
+                const float distance = away.x * away.x + away.y * away.y;
+                if (best && distance >= best_distance) continue;
+                if (controls.Meets(x, y, width, height) || (writing && writing->Meets(x, y, width, height))) continue;
+                best = corner;
+                best_distance = distance;
+            }
+        }
+        return best;
+    }
+
+private:
+    const Surroundings& around_;
+    engine::Size screen_;
+    engine::Size size_;
+};
+
+// The corners of a box of `size` that lies within `area` and keeps the clearance from its edges.
+Rect CornersWithin(const Rect& area, engine::Size size) {
+    return {area.origin + Point{kClearance, kClearance},
+            {area.size.width - size.width - 2 * kClearance, area.size.height - size.height - 2 * kClearance}};
+}
+
+}  // namespace
+
+void PlaceWayOut(Node& overlay, const GuideParts& parts, bool anew) {
+    Node* skip = overlay.childByTag(parts.skip);
+    if (!skip || !skip->isShown()) return;
+    const Rect now = skip->worldBox();
+    const Rect screen{{}, engine::director().designSize()};
+    const Surroundings around = Survey(overlay, parts, screen);
+    // A control that fills the screen, such as a page that a tap turns, leaves no room at all.
+    if (std::ranges::any_of(around.controls,
+                            [&](const Rect& control) { return control.intersection(screen) == screen; })) {
+        return;
+    }
+
+    const Rect corners = CornersWithin(screen, now.size);
+    // The best first, then the least that will do.
+    const Standard standards[] = {{corners, true}, {corners, false}};
+    const Placement placement(around, screen.size, now.size);
+    const auto met =
+        std::ranges::find_if(standards, [&](const Standard& standard) { return placement.Fits(now.origin, standard); });
+    if (met != std::end(standards) && (met == std::begin(standards) || !anew)) return;
+    for (const Standard* better = std::begin(standards); better != met; ++better) {
+        if (const std::optional<Point> place = placement.Nearest(now.origin, *better)) {
+            skip->setPosition(skip->position() + overlay.toLocal(*place) - overlay.toLocal(now.origin));
+            return;
+        }
+    }
+}
+
+}  // namespace VQUi
