@@ -6,6 +6,7 @@ from art.ink import (FLAME, GOLD, INDIGO, INK, JADE, PALE_GOLD, PAPER, SILVER, V
                      circle, darker, fade, glow, grain, lighter, loop, notched, outline, oval, placed, polar, rounded,
                      solid, sparkle, stroke, text)
 from art.objects import BRIGHT_GOLD, BRONZE
+from art.ui import finish
 
 ICON = 68
 METALS = {"bronze": (BRONZE, darker(BRONZE, 0.5)), "silver": (SILVER, INDIGO), "gold": (BRIGHT_GOLD, darker(VERMILION, 0.2))}
@@ -40,8 +41,8 @@ ENTRY_ICONS = {
 }
 
 
-def poster(c, w, h, scene):
-    """A strip of a landscape, darkened on the left for the title."""
+def poster(c, w, h, scene, edge="gilt"):
+    """A strip of a landscape, darkened on the left for the title: framed in gilt, or set into the wall as a notice."""
     with placed(c):
         notched(c, 2, 2, w - 4, h - 4, 10)
         c.clip()
@@ -51,6 +52,10 @@ def poster(c, w, h, scene):
         c.paint()
         grain(c)
     notched(c, 2, 2, w - 4, h - 4, 10)
+    if edge == "inset":
+        finish.inner_shadow(c, 7, 3, 0.85)
+        outline(c, darker(INK, 0.3), 2)
+        return
     outline(c, INK, 4)
     notched(c, 7, 7, w - 14, h - 14, 10)
     outline(c, GOLD, 1.5)
