@@ -14,7 +14,7 @@ enum class Text : int {
     kPasswordBadCharacter = 124,
     kAccountBadLength = 125,   // shortest, longest
     kPasswordBadLength = 126,  // shortest, longest
-    kWelcomeBack = 127,        // nickname
+    kWelcome = 127,            // nickname
     kNameBadLength = 128,
     kNameForbidden = 146,
     kChannelLoginRefused = 147,

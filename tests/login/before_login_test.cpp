@@ -192,7 +192,7 @@ TEST_F(ServerList, AChoiceIsRememberedAndDoesNotAskTheChannelAgain) {
     ForgetSent();
     Choose(1);
     EXPECT_EQ(TextOf({201}), "1区 烟雨江南");
-    EXPECT_TRUE(Shows(GetLString(Text::kWelcomeBack, "")));
+    EXPECT_TRUE(Shows(GetLString(Text::kWelcome, "")));
     EXPECT_THAT(SentFrames(), testing::IsEmpty());
 
     Tap("更换");

@@ -26,7 +26,7 @@ TEST_F(LoggingIn, LeadsThroughTheChannelToTheHubWithoutLoggingTheAccount) {
     VQLib::SetLogSink([&](VQLib::LogLevel, std::string_view line) { log += line; });
     GoToLoginScreen();
     const std::string account = GetShareSDK().account_id;
-    EXPECT_TRUE(Shows(Text::kWelcomeBack, GetShareSDK().account_nick));
+    EXPECT_TRUE(Shows(Text::kWelcome, GetShareSDK().account_nick));
     EXPECT_EQ(Sent<MSG_C2L_RQ_SEND_SID>().at(0).session_id.View(), SandboxChannel::Session());
     const MSG_ACCOUNT_REGISTER registration = Sent<MSG_ACCOUNT_REGISTER>().at(0);
     EXPECT_EQ(registration.password.View(), MD5(account));

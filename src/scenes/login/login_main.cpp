@@ -166,7 +166,7 @@ void CSceneLoginMain::RestStartButton(float seconds) {
 }
 
 void CSceneLoginMain::ShowNickname() {
-    SetLabelString(root_, tag::kNickname, GetLString(Text::kWelcomeBack, GetShareSDK().account_nick));
+    SetLabelString(root_, tag::kNickname, GetLString(Text::kWelcome, GetShareSDK().account_nick));
 }
 
 bool CSceneLoginMain::BeginRegistration() {
