@@ -95,12 +95,18 @@ Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Han
                                .first_shade = tag::kFirstShade,
                                .last_shade = tag::kLastShade,
                                .pointer = tag::kPointer};
+        const Node* skip = overlay.childByTag(parts.skip);
+        const engine::Point home = skip ? skip->position() : engine::Point{};
         PlaceWayOut(overlay, parts, true);
+        // While the screen settles, each look starts again from the skip's own place, so that a box still closing
+        // over it sends the skip away only for as long as the box lasts.
         overlay.schedule(
             "keep the skip clear",
-            [&overlay, parts, age = 0.f](float seconds) mutable {
+            [&overlay, parts, home, age = 0.f](float seconds) mutable {
                 age += seconds;
-                PlaceWayOut(overlay, parts, age < kSettlingSeconds);
+                const bool settling = age < kSettlingSeconds;
+                if (Node* skip = overlay.childByTag(parts.skip); skip && settling) skip->setPosition(home);
+                PlaceWayOut(overlay, parts, settling);
             },
             kLookSeconds);
     }

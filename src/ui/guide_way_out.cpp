@@ -30,6 +30,11 @@ bool HasArea(const Rect& rect) {
     return rect.size.width > 0 && rect.size.height > 0;
 }
 
+float SquaredDistance(Point a, Point b) {
+    const Point away = a - b;
+    return away.x * away.x + away.y * away.y;
+}
+
 Rect Widened(const Rect& rect, float by) {
     return {rect.origin - Point{by, by}, {rect.size.width + 2 * by, rect.size.height + 2 * by}};
 }
@@ -190,8 +195,7 @@ public:
         for (int y = Coverage::Cells(standard.corners.bottom()); y <= Coverage::Cell(standard.corners.top()); ++y) {
             for (int x = Coverage::Cells(standard.corners.left()); x <= Coverage::Cell(standard.corners.right()); ++x) {
                 const Point corner{x * kSearchStep, y * kSearchStep};
-                const Point away = corner - from;
-                const float distance = away.x * away.x + away.y * away.y;
+                const float distance = SquaredDistance(corner, from);
                 if (best && distance >= best_distance) continue;
                 if (controls.Meets(x, y, width, height) || (writing && writing->Meets(x, y, width, height))) continue;
                 best = corner;
@@ -234,8 +238,16 @@ void PlaceWayOut(Node& overlay, const GuideParts& parts, bool anew) {
     const auto met =
         std::ranges::find_if(standards, [&](const Standard& standard) { return placement.Fits(now.origin, standard); });
     if (met != std::end(standards) && (met == std::begin(standards) || !anew)) return;
+    // As it is shown, the skip may also take the place facing its own across the screen, when that lies nearer to
+    // being free: a screen full of writing around the pointer often leaves the other edge clear.
+    const Point across{now.origin.x, screen.size.height - now.origin.y - now.size.height};
     for (const Standard* better = std::begin(standards); better != met; ++better) {
-        if (const std::optional<Point> place = placement.Nearest(now.origin, *better)) {
+        std::optional<Point> place = placement.Nearest(now.origin, *better);
+        if (const std::optional<Point> other = anew ? placement.Nearest(across, *better) : std::nullopt;
+            other && (!place || SquaredDistance(*other, across) < SquaredDistance(*place, now.origin))) {
+            place = other;
+        }
+        if (place) {
             skip->setPosition(skip->position() + overlay.toLocal(*place) - overlay.toLocal(now.origin));
             return;
         }
