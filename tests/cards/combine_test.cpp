@@ -209,6 +209,8 @@ PICTURE_TEST(BreakThroughTest, BreakThrough) {
     Picture("break-through-empty");
     EnterDevelopTP(Card(kCompanion));
     Picture("break-through");
+    Tap(Item(leap::kTip));
+    Picture("break-through-help");
 }
 
 }  // namespace
