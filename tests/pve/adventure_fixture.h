@@ -1,6 +1,7 @@
 // Roles that are under way, and the playing of a fight by taps.
 #pragma once
 
+#include "core/guide_task.h"
 #include "data/data_manager.h"
 #include "data/stage_tables.h"
 #include "scenes/battle/scene_fight.h"
@@ -48,6 +49,18 @@ protected:
     VQScene::CSceneFight* FightBox() const {
         const auto boxes = NodesOf<VQScene::CSceneFight>();
         return boxes.empty() ? nullptr : boxes.back();
+    }
+
+    // A new player in the first chapter, at the talk that the guide has led to.
+    void GuideToTheFirstTalk() {
+        Login([](server::Player& role) {
+            role.Info().task_id = guide_task::kFirstStage;
+            role.Info().team[0] = role.GetRole().cards.begin()->first;
+        });
+        for (int step = 0; step < 3; ++step) {
+            HurryUntil([&] { return GuideTarget() != nullptr; });
+            TapGuide();
+        }
     }
 
     void HearOut() {

@@ -251,14 +251,7 @@ TEST_F(ChapterTest, TheTalkGoesOnByATapOnItsPromptInTheGuideAndOutsideIt) {
         }
         EXPECT_FALSE(TopBoxIs(EBOX_TYPE::kNpcDialog));
     };
-    Login([](server::Player& role) {
-        role.Info().task_id = guide_task::kFirstStage;
-        role.Info().team[0] = role.GetRole().cards.begin()->first;
-    });
-    for (int step = 0; step < 3; ++step) {
-        HurryUntil([&] { return GuideTarget() != nullptr; });
-        TapGuide();
-    }
+    GuideToTheFirstTalk();
     hear_out_at_the_prompt();
 
     RestartAndLogin([](server::Player& role) {

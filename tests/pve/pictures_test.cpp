@@ -44,14 +44,7 @@ PICTURE_TEST(AdventureTest, Chapter) {
 
 // As a new player meets it: the guide has pointed at the talk, and the prompt lies over the bottom bar.
 PICTURE_TEST(AdventureTest, FirstTalk) {
-    Login([](server::Player& role) {
-        role.Info().task_id = guide_task::kFirstStage;
-        role.Info().team[0] = role.GetRole().cards.begin()->first;
-    });
-    for (int step = 0; step < 3; ++step) {
-        HurryUntil([&] { return GuideTarget() != nullptr; });
-        TapGuide();
-    }
+    GuideToTheFirstTalk();
     Picture("chapter-first-talk");
     TapAt(FindText("点击屏幕继续", TopBox())->worldBox().center());
     Picture("chapter-first-talk-next");
