@@ -112,6 +112,8 @@ PICTURE_TEST(VipTest, Vip) {
     EnterVIPDailyPackage();
     for (int drags = 0; drags < 3; ++drags) Drag({320, 200}, {0, 380}, 2);
     Picture("vip-daily-packages");
+    Want("VIP20每日礼包");
+    Picture("vip-daily-package-order");
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ TEST_F(MessageBoxTest, OnlyAMissingTitleKeepsTheLayoutsOwn) {
     const auto title_of = [this](Message* made) {
         const auto box = Open(made);
         const std::string title = TextOf({600, 400}, box);
+        EXPECT_EQ(IsShown({600, 399}, box), !title.empty()) << "the banner of \"" << title << '"';
         box->exit();
         return title;
     };

@@ -17,6 +17,7 @@ constexpr int kPanel = 600;
 constexpr int kGuide = 324;
 // In the panel.
 constexpr int kMenu = 100;
+constexpr int kTitleBanner = 399;
 constexpr int kTitle = 400;
 constexpr int kText = 401;
 constexpr int kCancelPlace = 600;
@@ -119,7 +120,12 @@ void CVQBoxMessage::SetText(Text title, Text text) {
 }
 
 void CVQBoxMessage::SetText(OptionalText title, OptionalText text) {
-    if (title) SetLabelString(panel_, tag::kTitle, *title);
+    if (title) {
+        SetLabelString(panel_, tag::kTitle, *title);
+        // No bare banner stands over a box without a heading.
+        if (Node* banner = panel_ ? panel_->childByTag(tag::kTitleBanner) : nullptr)
+            banner->setVisible(!title->empty());
+    }
     if (!text_label_) return;
     text_label_->setVisible(text.has_value());
     if (!text) return;
