@@ -139,6 +139,7 @@ TEST_F(ResultTest, ARewardCellShowsItsKindWhateverItShowedBefore) {
     EXPECT_EQ(frame_of(4), 0) << "goods have no frame";
     EXPECT_THAT(ShownTexts(table->cellAtIndex(5)), testing::IsEmpty()) << "an unknown item";
     EXPECT_EQ(Find({600}, table->cellAtIndex(5))->children().size(), 0u);
+    EXPECT_EQ(frame_of(5), 0) << "an unknown item";
     EXPECT_EQ(frame_of(6), GetData().books->GetData(kBigBook)->quality);
     EXPECT_FLOAT_EQ(Find({600}, table->cellAtIndex(6))->children().at(0)->scaleX(), 0.66f);
     EXPECT_EQ(frame_of(7), star) << "gold keeps the frame";

@@ -161,8 +161,8 @@ engine::TableCell* CSceneFight::tableCellAtIndex(VQUi::CVQTableView& table, int 
     return cell;
 }
 
-// Gold keeps the frame that the cell has. A reward that the tables do not know shows no name and no icon, rather than
-// those of the reward that the cell showed before.
+// Gold keeps the frame that the cell has. A reward that the tables do not know shows no name, icon or frame, rather
+// than those of the reward that the cell showed before.
 void CSceneFight::ShowReward(Node* cell, const _PVEITEM& reward) {
     const VQData::CDataManager& data = GetData();
     const auto name = [cell, &reward](const std::string& name) {
@@ -203,6 +203,7 @@ void CSceneFight::ShowReward(Node* cell, const _PVEITEM& reward) {
     }
     SetSprite(cell, tag::kRewardIcon, nullptr);
     SetLabelString(cell, tag::kRewardText, "");
+    frame(0);
 }
 
 void CSceneFight::ShowPvpResult() {
