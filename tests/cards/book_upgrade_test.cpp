@@ -1,4 +1,6 @@
 #include "cards/growth_fixture.h"
+#include "data/book_tables.h"
+#include "data/data_manager.h"
 
 namespace {
 
@@ -70,26 +72,45 @@ TEST_F(BookUpgradeTest, UpgradesABookOfTheBackpackToItsMaximum) {
     EXPECT_EQ(Screen(), ES_BACKPACK_WG);
 }
 
-TEST_F(BookUpgradeTest, UpgradesASkillButNeverPastItsCard) {
-    LoginAt(10, {kStudyNotes, kMasterNotes});
-    const auto offer = [&](int notes) {
-        Tap(Item(tag::kFirstSlot));
-        Choose({GetBackBook().GetData(Book(notes))->row->name});
-        return Number(tag::kNextLevel);
-    };
-    EnterCardBookUpgrade(Card(kCompanion), 1);
-    const int level = offer(kStudyNotes);
-    Tap(Item(tag::kUpgrade));
-    AwaitEffects();
-    EXPECT_GT(level, 1);
-    EXPECT_THAT(GetBackCard().GetData(Card(kCompanion))->skill_levels, ElementsAre(1, level, 1));
+// The automatic pick may carry a book past its owner's level, up to its own maximum: the preview shows where it leads,
+// and the upgrade takes it there. A book that has reached its owner's level then waits, and nothing is sent.
+TEST_F(BookUpgradeTest, ABookClimbsAsPreviewedPastItsOwnerAndThenWaits) {
+    constexpr int kOwnerLevel = 3;
+    LoginAt(kOwnerLevel, {});
+    const auto give_notes = [&](int count) { WithRole(Owning({.books = Copies(count, kStudyNotes)})); };
+    const auto climb = [&]<class Request>(std::type_identity<Request>, const VQData::BookRow& row, auto level_now) {
+        EXPECT_EQ(Number(tag::kLimit), row.max_level);
+        give_notes(2);
+        ChooseAutomatically(tag::kFirstSlot);
+        const int target = Number(tag::kNextLevel);
+        EXPECT_GT(target, kOwnerLevel);
+        EXPECT_LT(target, row.max_level);
+        Tap(Item(tag::kUpgrade));
+        AwaitEffects();
+        EXPECT_EQ(Sent<Request>().size(), 1);
+        EXPECT_EQ(level_now(), target);
+        EXPECT_EQ(Number(tag::kLevel), target);
+        ExpectMirrorMatchesServer();
 
-    ASSERT_LT(level, Number(tag::kLimit));
-    EXPECT_GT(offer(kMasterNotes), Number(tag::kLimit));
-    Tap(Item(tag::kUpgrade));
-    EXPECT_TRUE(Shows(Text::kBookAtOwnerLevel));
-    EXPECT_EQ(Sent<MSG_CARD_BOOK_FACTOR>().size(), 1);
-    ExpectMirrorMatchesServer();
+        give_notes(1);
+        ChooseAutomatically(tag::kFirstSlot);
+        EXPECT_TRUE(Item(tag::kUpgrade)->isEnabled());
+        Tap(Item(tag::kUpgrade));
+        EXPECT_TRUE(Shows(Text::kBookAtOwnerLevel));
+        EXPECT_EQ(Sent<Request>().size(), 1);
+        TapCancel();
+    };
+
+    const int book = Book(kPlainBook);
+    EnterBackBookUpgrade(book);
+    climb(std::type_identity<MSG_BOOK_FACTOR>(), *GetBackBook().GetData(book)->row,
+          [&] { return GetBackBook().GetData(book)->level; });
+
+    const int card = Card(kCompanion);
+    EnterCardBookUpgrade(card, 0);
+    climb(std::type_identity<MSG_CARD_BOOK_FACTOR>(),
+          *GetData().books->GetData(GetBackCard().GetData(card)->row.skills[0].book_id),
+          [&] { return GetBackCard().GetData(card)->skill_levels[0]; });
 }
 
 TEST_F(BookUpgradeTest, DoesNothingWithoutItsSubject) {
@@ -121,6 +142,19 @@ PICTURE_TEST(BookUpgradeTest, BookUpgrade) {
     EnterBackBookUpgrade(Book(kRareBook));
     ChooseAutomatically(tag::kFirstSlot);
     Picture("book-upgrade");
+}
+
+PICTURE_TEST(BookUpgradeTest, BookPastItsOwner) {
+    LoginAt(3, Copies(2, kStudyNotes));
+    EnterBackBookUpgrade(Book(kPlainBook));
+    ChooseAutomatically(tag::kFirstSlot);
+    Picture("book-upgrade-past-owner");
+    Tap(Item(tag::kUpgrade));
+    AwaitEffects();
+    WithRole(Owning({.books = {kStudyNotes}}));
+    ChooseAutomatically(tag::kFirstSlot);
+    Tap(Item(tag::kUpgrade));
+    Picture("book-upgrade-at-owner-level");
 }
 
 }  // namespace

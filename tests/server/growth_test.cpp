@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "data/book_tables.h"
+#include "data/data_manager.h"
 #include "data/item_ids.h"
 #include "net/messages.h"
 #include "server/server_fixture.h"
@@ -20,6 +22,7 @@ constexpr int kOtherOneStarCard = 1001102;
 constexpr int kThreeSkillCard = 1004201;
 constexpr int kDummy = 1009101;
 constexpr int kBook = 10010201;
+constexpr int kSkillBook = 10010101;  // The first skill of the one-star card.
 constexpr int kStudyNotes = 10090001;
 
 TEST(ClimbTest, SpendsExperienceLevelByLevel) {
@@ -116,12 +119,6 @@ TEST_F(GrowthRulesTest, FeedsOnlyABookThatCanGrow) {
     ExpectRefused<MSG_BOOK_FACTOR_R>("at the hero's level", upgrade(book, spare));
     ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("at the card's level", skill(0));
 
-    Edit(client_,
-         [&](server::Player& player) { player.Info().hero_level = player.GetRole().cards.at(card).level = 2; });
-    ExpectRefused<MSG_BOOK_FACTOR_R>("past the hero's level", upgrade(book, notes));
-    ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("past the card's level",
-                                          MSG_CARD_BOOK_FACTOR{.card_id = card, .slot = 0, .materials = {notes}});
-
     Edit(client_, [&](server::Player& player) {
         player.Info().hero_level = player.GetRole().cards.at(card).level = 60;
         player.Info().hero_books[0] = worn;
@@ -132,6 +129,86 @@ TEST_F(GrowthRulesTest, FeedsOnlyABookThatCanGrow) {
     ExpectRefused<MSG_BOOK_FACTOR_R>("not upgradable", upgrade(notes, spare));
     for (const int slot : {-1, 2, 3}) ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("no such skill", skill(slot));
     EXPECT_EQ(client_.Ask<MSG_BOOK_FACTOR_R>(upgrade(worn, notes)).result, kSuccess);
+}
+
+// Below its owner's level a book takes all that it is fed, even when that carries it past the owner.
+TEST_F(GrowthRulesTest, ABookTakesAllItsFoodAndMayPassItsOwner) {
+    MakeRich();
+    const std::vector<int> ids =
+        Give({.cards = {kOneStarCard}, .books = {kBook, kStudyNotes, kStudyNotes, kBook, kStudyNotes, kStudyNotes}});
+    const int card = ids[0], book = ids[1], left = ids[4];
+    const Materials for_book{0, ids[2], 0, ids[3]};
+    const Materials for_skill{ids[5], 0, 0, 0, 0, ids[6]};
+    constexpr int kOwnerLevel = 2;
+    Edit(client_, [&](server::Player& player) {
+        player.Info().hero_level = player.GetRole().cards.at(card).level = kOwnerLevel;
+    });
+
+    // What the materials give, where they lead the book from where it stands, and what is left to pay with.
+    struct Expected {
+        Progress reached;
+        int silver = 0;
+        int energy = 0;
+    };
+    const auto expect = [&](const Materials& materials, int book_template, Progress from) {
+        Expected expected;
+        Edit(client_, [&](server::Player& player) {
+            const auto& books = *player.Tables().books;
+            VQData::Feed feed;
+            for (const int id : materials) {
+                const _BOOK* material = id == 0 ? nullptr : player.FindBook(id);
+                if (material) feed += VQData::FeedOf(player.Tables(), *material, *books.GetData(material->template_id));
+            }
+            ASSERT_GT(feed.exp, 0);
+            expected.reached = VQData::ClimbBook(player.Tables(), from, *books.GetData(book_template), feed.exp);
+            expected.silver = player.Info().silver - feed.silver;
+            expected.energy = player.ItemCount(item_id::kInnerEnergy) - feed.inner_energy;
+        });
+        EXPECT_GT(expected.reached.level, kOwnerLevel);
+        return expected;
+    };
+    const auto check = [&](const Expected& expected, const Materials& materials) {
+        Edit(client_, [&](server::Player& player) {
+            EXPECT_EQ(player.Info().silver, expected.silver);
+            EXPECT_EQ(player.ItemCount(item_id::kInnerEnergy), expected.energy);
+            for (const int id : materials) {
+                if (id != 0) {
+                    EXPECT_EQ(player.FindBook(id), nullptr) << id;
+                }
+            }
+            EXPECT_NE(player.FindBook(left), nullptr);
+        });
+    };
+    const auto book_now = [&] {
+        Progress now;
+        Edit(client_, [&](server::Player& player) {
+            now = {player.FindBook(book)->level, player.FindBook(book)->exp};
+        });
+        return now;
+    };
+    const auto skill_now = [&] {
+        Progress now;
+        Edit(client_, [&](server::Player& player) {
+            const _CARD& fed = player.GetRole().cards.at(card);
+            now = {fed.skill_levels[0], fed.skill_exps[0]};
+        });
+        return now;
+    };
+
+    const Expected for_book_expected = expect(for_book, kBook, book_now());
+    EXPECT_EQ(client_.Ask<MSG_BOOK_FACTOR_R>(MSG_BOOK_FACTOR{.book_id = book, .materials = for_book}).result, kSuccess);
+    EXPECT_EQ(book_now(), for_book_expected.reached);
+    check(for_book_expected, for_book);
+
+    const Expected for_skill_expected = expect(for_skill, kSkillBook, skill_now());
+    const MSG_CARD_BOOK_FACTOR feed_skill{.card_id = card, .slot = 0, .materials = for_skill};
+    EXPECT_EQ(client_.Ask<MSG_CARD_BOOK_FACTOR_R>(feed_skill).result, kSuccess);
+    EXPECT_EQ(skill_now(), for_skill_expected.reached);
+    check(for_skill_expected, for_skill);
+
+    ExpectRefused<MSG_BOOK_FACTOR_R>("now above the hero", MSG_BOOK_FACTOR{.book_id = book, .materials = {left}});
+    ExpectRefused<MSG_CARD_BOOK_FACTOR_R>("now above the card",
+                                          MSG_CARD_BOOK_FACTOR{.card_id = card, .slot = 0, .materials = {left}});
 }
 
 TEST_F(GrowthRulesTest, FeedsASkillOnlyOnceItIsUnlocked) {

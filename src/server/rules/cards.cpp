@@ -96,14 +96,14 @@ bool TrainHero(Player& player, const MSG_HERO_FACTOR& request) {
     return true;
 }
 
-// A book is fed only while it is below its own maximum and its owner's level, and never past the latter.
+// A book is fed only while it is below its own maximum and its owner's level. It then takes all that it is fed, and may
+// climb past its owner's level up to its own maximum, as the screen's preview shows.
 bool FeedBook(Player& player, const BookRow& row, I32& level, I32& exp, int owner_level, const Materials& materials,
               int fed_id = 0) {
-    if (!row.upgradable || level >= std::min(row.max_level, owner_level)) return false;
+    if (!row.upgradable || level >= row.max_level || level >= owner_level) return false;
     const std::optional<Feed> feed = Appraise(player, kBooks, materials, fed_id);
-    if (!feed) return false;
+    if (!feed || !Consume(player, kBooks, materials, *feed)) return false;
     const Progress reached = ClimbBook(player.Tables(), {level, exp}, row, feed->exp);
-    if (reached.level > owner_level || !Consume(player, kBooks, materials, *feed)) return false;
     level = reached.level;
     exp = reached.exp;
     return true;

@@ -52,7 +52,7 @@ void CSceneBookUpGrade::ShowSubject() {
     SetBookImage_S(Content(), tag::kPicture, book->row.picture);
     SetColor(Content(), tag::kFirstQuality, tag::kLastQuality, book->row.quality);
     SetLabelString(Content(), tag::kName, book->row.name);
-    SetLabelNumber(Content(), tag::kLimit, std::min(book->row.max_level, book->owner_level));
+    SetLabelNumber(Content(), tag::kLimit, book->row.max_level);
 }
 
 // --- Choosing ---
@@ -126,7 +126,7 @@ void CSceneBookUpGrade::OnClickedBtnUpGrade() {
     const std::optional<Subject> book = GetSubject();
     const VQData::Feed feed = materials_.Worth();
     if (!book || GetSeleBookNum() == 0 || !CanAfford(feed.silver, feed.inner_energy)) return;
-    if (book->progress.level >= book->owner_level || LevelTo(feed.exp) > book->owner_level) {
+    if (book->progress.level >= book->owner_level) {
         MessageBox(Text::kBookAtOwnerLevel, Message::kClose, static_cast<int>(Text::kBookAtOwnerLevel));
         return;
     }
