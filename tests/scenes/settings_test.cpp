@@ -20,6 +20,9 @@ constexpr int kMusicIsOff = 1001;
 constexpr int kEffectsAreOn = 1002;
 constexpr int kCode = 200;
 constexpr int kFeedbackBox = 300;
+constexpr int kMessagePanel = 600;
+constexpr int kMessageBanner = 399;
+constexpr int kMessageTitle = 400;
 }  // namespace tag
 
 class SettingsTest : public test::GameTest {
@@ -88,16 +91,22 @@ TEST_F(SettingsTest, FeedbackOfUpTo256BytesIsSent) {
 
 TEST_F(SettingsTest, OnlyACodeOfEightLettersAndDigitsIsSent) {
     Tap("兑换");
-    const std::pair<std::string_view, std::string> cases[] = {
-        {"ABCD123", GetLString(Text::kGiftCodeBadLength, 8)},
-        {"ABCD-123", GetLString(Text::kGiftCodeBadCharacter)},
-        {"江湖12", GetLString(Text::kGiftCodeBadCharacter)},
-        {"abCD12345", GetLString(Text::kGiftCodeUnknown)},  // The box takes the first eight.
+    // The code, the answer, and the heading of the box that refuses it: none for a wrong length, the layout's own for a
+    // wrong character.
+    const std::tuple<std::string_view, std::string, std::optional<std::string_view>> cases[] = {
+        {"ABCD123", GetLString(Text::kGiftCodeBadLength, 8), ""},
+        {"ABCD-123", GetLString(Text::kGiftCodeBadCharacter), "提示"},
+        {"江湖12", GetLString(Text::kGiftCodeBadCharacter), "提示"},
+        {"abCD12345", GetLString(Text::kGiftCodeUnknown), std::nullopt},  // The box takes the first eight.
     };
-    for (const auto& [code, answer] : cases) {
+    for (const auto& [code, answer, heading] : cases) {
         Type({tag::kCode}, code, TopBox());
         Tap("兑换");
         EXPECT_TRUE(Shows(answer)) << code;
+        if (heading) {
+            EXPECT_EQ(TextOf({tag::kMessagePanel, tag::kMessageTitle}, TopBox()), *heading) << code;
+            EXPECT_EQ(IsShown({tag::kMessagePanel, tag::kMessageBanner}, TopBox()), !heading->empty()) << code;
+        }
         TapCancel();
     }
     const auto sent = Sent<MSG_CDKEY_EXCHANGE>();
@@ -126,6 +135,14 @@ PICTURE_TEST(SettingsTest, Settings) {
     Tap("兑换");
     Type({tag::kCode}, "INKBLADE", TopBox());
     Picture("settings-gift-code");
+    Type({tag::kCode}, "INKBLAD", TopBox());
+    Tap("兑换");
+    Picture("settings-gift-code-length");
+    TapCancel();
+    Type({tag::kCode}, "INK-BLAD", TopBox());
+    Tap("兑换");
+    Picture("settings-gift-code-character");
+    TapCancel();
 
     EnterSceneOther();
     Tap("留言");

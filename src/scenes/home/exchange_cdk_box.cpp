@@ -41,16 +41,16 @@ void CVQBoxExchangeCDK::initPriority() {
 void CVQBoxExchangeCDK::Exchange() {
     const std::string& code = code_box_->text();
     if (code.size() != kCodeLength) {
-        Refuse(GetLString(Text::kGiftCodeBadLength, kCodeLength));
+        Refuse(GetLString(Text::kGiftCodeBadLength, kCodeLength), "");
     } else if (!std::ranges::all_of(code, IsLetterOrDigit)) {
-        Refuse(GetLString(Text::kGiftCodeBadCharacter));
+        Refuse(GetLString(Text::kGiftCodeBadCharacter), std::nullopt);
     } else {
         SendData(VQMSG::MSG_CDKEY_EXCHANGE{.code = code});
     }
 }
 
-void CVQBoxExchangeCDK::Refuse(std::string_view reason) {
-    Open(CVQBoxMessage::Create(CVQBoxMessage::kClose, reason, ""), this, nullptr, kMessageZOrder);
+void CVQBoxExchangeCDK::Refuse(std::string_view reason, std::optional<std::string_view> title) {
+    Open(CVQBoxMessage::Create(CVQBoxMessage::kClose, reason, title), this, nullptr, kMessageZOrder);
 }
 
 }  // namespace VQBox

@@ -1,6 +1,9 @@
 // The box in which a gift code is typed. It stays open after sending; the settings screen shows the server's answer.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/edit_box.h"
 #include "ui/boxes/box.h"
 
@@ -18,7 +21,8 @@ protected:
 
 private:
     void Exchange();
-    void Refuse(std::string_view reason);
+    // Without a title the message keeps the layout's heading.
+    void Refuse(std::string_view reason, std::optional<std::string_view> title);
 
     engine::Weak<engine::EditBox> code_box_;
 };
