@@ -80,8 +80,8 @@ std::string_view TakeFloatText(std::string_view& text) {
     }
     const std::string_view taken = text.substr(0, length);
     text.remove_prefix(length);
-    // A "0x" without a digit after it is no number at all.
-    return hexadecimal && !digit ? std::string_view() : taken;
+    // A "0x" followed by neither a digit nor a point is no number at all; "0x." is a zero.
+    return hexadecimal && !digit && !point ? std::string_view() : taken;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/csv_reader.h"
 
 #include <climits>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -83,10 +84,15 @@ TEST(CsvReader, ReadsAFloatAsAFormattedReadDoes) {
         {"2.5E1", 25.0F, 7},
         {"1.5.5", 1.5F, std::nullopt},
         {"3p2", 3.0F, std::nullopt},
+        {"0x.", 0.0F, 7},
+        {"-0x.", -0.0F, 7},
+        {"0x.p1", 0.0F, std::nullopt},
     };
     for (const auto& [cell, value, next] : cases) {
         CCSVReader reader = ReaderOf(std::string(cell) + ",7");
-        EXPECT_EQ(reader.ReadFLOAT(kComma), value) << cell;
+        const std::optional<float> read = reader.ReadFLOAT(kComma);
+        EXPECT_EQ(read, value) << cell;
+        EXPECT_EQ(read && std::signbit(*read), std::signbit(value)) << cell;
         EXPECT_EQ(reader.ReadINT(kComma), next) << cell;
     }
 }
