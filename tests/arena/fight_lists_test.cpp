@@ -103,6 +103,24 @@ TEST_F(ArenaTest, WithNoFightLeftOneIsBought) {
     EXPECT_TRUE(Shows(Text::kArenaNoRevengeLeft));
 }
 
+// The fights were spent elsewhere since the screen last heard the count.
+TEST_F(ArenaTest, ARefusedFightBringsTheTrueCountAndTheNextTapTheMessage) {
+    OpenMatch();
+    WithRole([](server::Player& role) { role.Info().arena.fights_today = 5; });
+    EXPECT_EQ(Standing(tag::kFightsLeft), "5");
+    Tap("挑战", Rows()[0]);
+    EXPECT_EQ(Standing(tag::kFightsLeft), "0");
+    EXPECT_EQ(TopBox<VQScene::CSceneFight>(), nullptr);
+    ExpectMirrorMatchesServer();
+
+    Wait(6.1f);
+    ASSERT_EQ(ScreenRoot()->childByTag(kDoor), nullptr);
+    Tap("挑战", Rows()[0]);
+    EXPECT_TRUE(Shows(Text::kArenaNoFightsLeft));
+    EXPECT_THAT(Sent<MSG_FIGHT_PVP>(), SizeIs(1));
+    EXPECT_EQ(ScreenRoot()->childByTag(kDoor), nullptr);
+}
+
 TEST_F(ArenaTest, TheGiftIsTakenOnceUntilEightInTheEvening) {
     OpenMatch(MakeNovice);
     const int gold = GetUserInfo().gold;

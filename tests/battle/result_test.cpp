@@ -67,13 +67,22 @@ TEST_F(ResultTest, TheHostOpensTheBoxBehindTheDoorAndHoldsRepliesUntilTheStreamI
     Tap("确定");
     EXPECT_TRUE(ring_->closed);
     EXPECT_EQ(TopBox(), nullptr);
+}
 
-    // A battle that never comes: the door holds every touch, and would for good.
-    ring_->host.ShowCloseDoor();
-    Wait(5.9f);
-    EXPECT_TRUE(IsDoorClosed());
-    Wait(0.2f);
-    EXPECT_FALSE(IsDoorClosed());
+// An arena or a friend's fight may be refused without a word, and its door would hold every touch for good. A chapter
+// or a tower answers each fight, and its door waits for that.
+TEST_F(ResultTest, OnlyADoorThatMayHearNothingGoesByItself) {
+    for (const Kind kind : {Kind::kAdventure, Kind::kArena, Kind::kFriend}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Host(kind);
+        ring_->host.ShowCloseDoor();
+        Wait(5.9f);
+        EXPECT_TRUE(IsDoorClosed());
+        Wait(0.2f);
+        EXPECT_EQ(IsDoorClosed(), kind == Kind::kAdventure);
+        Wait(30);
+        EXPECT_EQ(IsDoorClosed(), kind == Kind::kAdventure);
+    }
 }
 
 TEST_F(ResultTest, OnlyAnAdventureKeepsMoreThanTheStreamFromItsScreen) {

@@ -146,6 +146,23 @@ TEST_F(ChapterTest, RefusalsRevealNothingAndLockNothing) {
     EXPECT_EQ(Screen(), ES_PVE);
 }
 
+// However long the reply takes, the door waits for it.
+TEST_F(ChapterTest, TheDoorWaitsForTheReplyOfTheFight) {
+    LoginAt(3);
+    EnterScenePveChapter(1);
+    Silence(MsgId::kGkFight);
+    TapInRow("竹桥追兵", kFight);
+    Wait(30);
+    EXPECT_TRUE(ScreenRoot()->childByTag(kDoor));
+    EXPECT_FALSE(CanTap({100, 1004}, ScreenRoot()));
+
+    Receive(MSG_GK_FIGHT_R{.result = kRefused});
+    Wait(0.1f);
+    EXPECT_FALSE(ScreenRoot()->childByTag(kDoor));
+    Tap({100, 1004}, ScreenRoot());
+    EXPECT_EQ(Screen(), ES_PVE);
+}
+
 // The screen acts on the box's id: the server, which refused the box, refuses the stage after it as well.
 TEST_F(ChapterTest, TheReplyOfABoxLeadsOnToTheNextStageWhateverItsResult) {
     LoginAt(1);

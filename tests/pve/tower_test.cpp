@@ -8,6 +8,7 @@ using namespace VQMSG;
 
 constexpr int kFight = 1001;
 constexpr int kTalk = 1002;
+constexpr int kDoor = 1;
 
 class TowerTest : public AdventureTest {
 protected:
@@ -67,6 +68,23 @@ TEST_F(TowerTest, ARefusedFightOpensTheDoorAgain) {
     WithRole([](server::Player& role) { role.Info().stamina = 0; });
     TapInRow("第一层", kFight);
     Wait(0.1f);
+    Tap({100, 1004}, ScreenRoot());
+    EXPECT_TRUE(Shows("卷二"));
+}
+
+// However long the reply takes, the door waits for it.
+TEST_F(TowerTest, TheDoorWaitsForTheReplyOfTheFight) {
+    LoginAt(kFirstTowerStage);
+    EnterFirstRun();
+    Silence(MsgId::kTowerFight);
+    TapInRow("第一层", kFight);
+    Wait(30);
+    EXPECT_TRUE(ScreenRoot()->childByTag(kDoor));
+    EXPECT_FALSE(CanTap({100, 1004}, ScreenRoot()));
+
+    Receive(MSG_S2C_REP_TOWER_FIGNT{.result = kRefused});
+    Wait(0.1f);
+    EXPECT_FALSE(ScreenRoot()->childByTag(kDoor));
     Tap({100, 1004}, ScreenRoot());
     EXPECT_TRUE(Shows("卷二"));
 }

@@ -22,7 +22,8 @@ constexpr int kFightZOrder = 500;
 constexpr int kDoorZOrder = 1;
 // Before the screen's menus and lists, and after every box.
 constexpr int kDoorTouchPriority = -300;
-// A server may refuse a fight without a word, and the door would then hold every touch of the screen for good.
+// An arena or a friend's fight has no reply that refuses it, and the door would then hold every touch of the screen for
+// good. Chapters and towers answer every fight, and lift the door on a refusal themselves.
 constexpr float kDoorPatienceSeconds = 6;
 
 }  // namespace
@@ -63,6 +64,7 @@ void FightHost::ShowCloseDoor() {
     if (auto* blocker = CUiHelper::InitButton(door, tag::kDoorBlocker, {})) {
         blocker->setTouchPriority(kDoorTouchPriority);
     }
+    if (kind_ == Kind::kAdventure) return;
     door->runAction(act::sequence({act::wait(kDoorPatienceSeconds), act::call([this] {
                                        if (!IsFighting()) RemoveDoor();
                                    })}));

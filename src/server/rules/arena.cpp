@@ -1,6 +1,7 @@
 // The arena: fights for a place on the ladder, foes, bought fights, points, and the daily gift of a rank.
 //
-// A fight cannot be refused with a reply, so the cool-down is shown and not enforced.
+// A fight has no reply of its own to refuse it with: a refused one is answered with the true counters, so that the
+// client's own check speaks the next time. The cool-down is shown and not enforced.
 #include "server/rules/arena.h"
 
 #include "data/arena_tables.h"
@@ -134,7 +135,10 @@ void OnFight(Player& player, const MSG_FIGHT_PVP& request) {
     const int target_id = request.target_id;
     ArenaCounters& counters = player.Info().arena;
     const bool has_fight = counters.fights_today - counters.bought_today < Allowance(player).free_arena_fights;
-    if (!has_fight || Admit(player, ladder) == 0 || target_id == player.Id() || ladder.RankOf(target_id) == 0) return;
+    if (!has_fight || Admit(player, ladder) == 0 || target_id == player.Id() || ladder.RankOf(target_id) == 0) {
+        // The count may have changed elsewhere since the client last heard it.
+        return SendCounters(player);
+    }
 
     ++counters.fights_today;
     counters.last_fight_time = static_cast<std::uint32_t>(VQLib::Now());
