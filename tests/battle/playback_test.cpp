@@ -337,11 +337,21 @@ TEST_F(PlaybackTest, TheCardsBehindAnUnpickedOneCloseUpInATenthOfASecond) {
     EXPECT_FLOAT_EQ(Middle(View(kOwn).GetCardInFight(1)).x, gap_x);
 }
 
-// The price of a pick, its refund and a turn's gain fly clear of either side's hit points. A digit's cell has room
-// above and below its ink, so only the middle half of the cell counts.
-TEST_F(PlaybackTest, LeaderPointsFlyClearOfTheHitPoints) {
+// The price of a pick, its refund and a turn's gain fly clear of either side's hit points and of each other, also
+// when one side loses and gains at once. A digit's cell has room above and below its ink, so only the middle half of
+// the cell counts.
+TEST_F(PlaybackTest, LeaderPointsFlyClearOfTheHitPointsAndOfEachOther) {
     Open(1, 2);
     std::set<std::string> covered;
+    const auto ink_of = [](const engine::Node* number) {
+        std::vector<engine::Rect> ink;
+        for (const engine::Node* glyph : number->children()) {
+            const engine::Rect cell = glyph->worldBox();
+            ink.push_back(
+                {cell.origin + engine::Point{0, cell.size.height / 4}, {cell.size.width, cell.size.height / 2}});
+        }
+        return ink;
+    };
     // Returns how many numbers flew at once, at most.
     const auto watch = [&](std::string_view what) {
         size_t most = 0;
@@ -350,15 +360,20 @@ TEST_F(PlaybackTest, LeaderPointsFlyClearOfTheHitPoints) {
             std::vector<CSceneFight_FontShow*> numbers = NodesOf<CSceneFight_FontShow>();
             std::erase_if(numbers, [](const engine::Node* number) { return !number->isShown(); });
             most = std::max(most, numbers.size());
-            for (const engine::Node* number : numbers) {
-                for (const engine::Node* glyph : number->children()) {
-                    const engine::Rect cell = glyph->worldBox();
-                    const engine::Rect ink{cell.origin + engine::Point{0, cell.size.height / 4},
-                                           {cell.size.width, cell.size.height / 2}};
+            for (size_t one = 0; one < numbers.size(); ++one) {
+                for (const engine::Rect& ink : ink_of(numbers[one])) {
                     for (int hp_text : {tag::kHpText, tag::kHpText + 100}) {
                         if (ink.intersects(Field()->childByTag(hp_text)->worldBox())) {
                             covered.insert(fmt::format("{} over text {}", what, hp_text));
                         }
+                    }
+                    for (size_t other = one + 1; other < numbers.size(); ++other) {
+                        for (const engine::Rect& other_ink : ink_of(numbers[other])) {
+                            if (ink.intersects(other_ink)) covered.insert(fmt::format("{} over each other", what));
+                        }
+                    }
+                    if (ink.center().x < 0 || ink.center().x > GetDesignWidth()) {
+                        covered.insert(fmt::format("{} off the screen", what));
                     }
                 }
             }
@@ -369,6 +384,12 @@ TEST_F(PlaybackTest, LeaderPointsFlyClearOfTheHitPoints) {
     EXPECT_EQ(watch("the price"), 1u);
     Queue(NewTurn(kEnemy));
     EXPECT_EQ(watch("the refund and the gain"), 2u);
+    for (const EFIGHTER side : {kEnemy, kOwn}) {
+        Queue(MSG_FIGHT_ADD_POWER_R{.side = side, .change = 8, .leader_points = kPoints + 8});
+        Queue(MSG_FIGHT_ADD_LIDAOLI_R{.side = side, .change = -4, .leader_points = kPoints + 4});
+        Queue(MSG_FIGHT_ADD_POWER_R{.side = side, .change = -12, .leader_points = kPoints - 8});
+        EXPECT_EQ(watch(side == kOwn ? "one's own three changes" : "the enemy's three changes"), 3u);
+    }
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 

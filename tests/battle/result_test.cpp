@@ -275,13 +275,18 @@ PICTURE_TEST(ResultTest, Blows) {
     Picture("battle-skill", 0.2f);
 }
 
-// The price of a pick and a turn's gain in leader points, while they fly.
+// The price of a pick, a turn's gain, and a loss and a gain at once in leader points, while they fly.
 PICTURE_TEST(ResultTest, LeaderPoints) {
     Open(2, 3);
     Touch(Middle(View(kOwn).GetCardInReady(0)));
     Picture("battle-leader-pick", 0.25f);
     Queue(NewTurn(kEnemy));
     Picture("battle-leader-turn", 0.35f);
+    Wait(1);
+    // A loss and a gain of the same moment, beside one another.
+    Queue(MSG_FIGHT_ADD_POWER_R{.side = kEnemy, .change = 8, .leader_points = kPoints + 8});
+    Queue(MSG_FIGHT_ADD_POWER_R{.side = kEnemy, .change = -4, .leader_points = kPoints + 4});
+    Picture("battle-leader-both", 0.3f);
 }
 
 PICTURE_TEST(ResultTest, Results) {

@@ -187,7 +187,9 @@ private:
     static ActionPtr ActionEffectOn(engine::Node* node, const VQUi::FrameAnim& effect);
     static ActionPtr ActionProgress(engine::ProgressTimer* bar, float percent);
     ActionPtr ActionMoveFont(engine::Point world, int number);
+    ActionPtr ActionFlyNumber(engine::Point world, engine::Node* number);
     ActionPtr ActionLeader(int change);
+    float LeaderNumberShift(engine::Node& number);
     ActionPtr ActionShowBeDamage(int index, int hp_change, engine::Point shift = {});
     ActionPtr ActionShowHeroBeDamage(int hp_change);
     void OnDieFinish(engine::Node* token);
@@ -211,6 +213,14 @@ private:
     // Whom the zones' cards draw, card by card.
     std::vector<Member*> ready_members_;
     std::vector<Member*> fight_members_;
+
+    // The leader changes still in the air, and how far each flies beside the leader bar's middle.
+    struct LeaderNumber {
+        engine::Weak<engine::Node> number;
+        float left = 0;  // The edges of its glyphs at their largest, from the bar's middle.
+        float right = 0;
+    };
+    std::vector<LeaderNumber> leader_numbers_;
 
     engine::Size card_size_;
     engine::Size ready_slot_;

@@ -7,6 +7,7 @@ namespace VQScene {
 using engine::ActionPtr;
 using engine::Node;
 using engine::Point;
+using engine::Rect;
 namespace act = engine::act;
 
 namespace {
@@ -19,6 +20,9 @@ constexpr float kTokenSeconds = 0.3;
 // From a portrait, towards the middle of the screen.
 constexpr Point kOwnHeroNumberOffset{50, 50};
 constexpr Point kEnemyHeroNumberOffset{-100, -50};
+// How large a number grows in its flight (the layout's "RunNumber"), and the room left between two at that size.
+constexpr float kFlightLargestScale = 1.5;
+constexpr float kNumberGap = 4;
 
 // How a number flies when the layout of its flight is missing.
 ActionPtr PlainFlight(Node* parent, Node* number, Point position) {
@@ -40,14 +44,47 @@ ActionPtr CSceneFight_Fighter_View::ActionProgress(engine::ProgressTimer* bar, f
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionMoveFont(Point world, int number) {
-    Node* digits = CSceneFight_FontShow::CreateWithNormal(number);
+    return ActionFlyNumber(world, CSceneFight_FontShow::CreateWithNormal(number));
+}
+
+ActionPtr CSceneFight_Fighter_View::ActionFlyNumber(Point world, Node* number) {
     const Point position = effect_layer_->toLocal(world);
-    const ActionPtr flight = ActionRunNumber(effect_layer_, digits, position, kNumberZOrder);
-    return flight ? flight : PlainFlight(effect_layer_, digits, position);
+    const ActionPtr flight = ActionRunNumber(effect_layer_, number, position, kNumberZOrder);
+    return flight ? flight : PlainFlight(effect_layer_, number, position);
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionLeader(int change) {
-    return leader_bar_ ? ActionMoveFont(Middle(leader_bar_), change) : nullptr;
+    if (!leader_bar_) return nullptr;
+    Node* number = CSceneFight_FontShow::CreateWithNormal(change);
+    return ActionFlyNumber(Middle(leader_bar_) + Point{LeaderNumberShift(*number), 0}, number);
+}
+
+// The first change flies from the bar's middle. One that comes while others are still in the air, as a loss and a gain
+// of the same moment, flies beside them, on the side where it need go less far, so that each can be read.
+float CSceneFight_Fighter_View::LeaderNumberShift(Node& number) {
+    std::erase_if(leader_numbers_,
+                  [](const LeaderNumber& flying) { return !flying.number || !flying.number->isRunning(); });
+    float left = 0;
+    float right = 0;
+    for (const Node* glyph : number.children()) {
+        const Rect box = glyph->boundingBox();
+        left = std::min(left, box.left() * kFlightLargestScale);
+        right = std::max(right, box.right() * kFlightLargestScale);
+    }
+    float shift = 0;
+    if (!leader_numbers_.empty()) {
+        float row_left = leader_numbers_.front().left;
+        float row_right = leader_numbers_.front().right;
+        for (const LeaderNumber& flying : leader_numbers_) {
+            row_left = std::min(row_left, flying.left);
+            row_right = std::max(row_right, flying.right);
+        }
+        const float to_right = row_right + kNumberGap - left;
+        const float to_left = row_left - kNumberGap - right;
+        shift = to_right <= -to_left ? to_right : to_left;
+    }
+    leader_numbers_.push_back({&number, shift + left, shift + right});
+    return shift;
 }
 
 ActionPtr CSceneFight_Fighter_View::ActionShowBeDamage(int index, int hp_change, Point shift) {
