@@ -23,6 +23,7 @@ namespace tag {
 constexpr int kFirstShade = 4;
 constexpr int kLastShade = 7;
 constexpr int kPointer = 9;
+constexpr int kLaidOut = 99;
 }  // namespace tag
 
 struct Control {
@@ -56,14 +57,44 @@ Node* ShowControl(Node& overlay, Control control, Handler handler) {
     return button;
 }
 
-void Bob(Node* pointer) {
+Point BobReach(const Node& pointer) {
+    return std::abs(pointer.rotation()) == 90 ? Point{0, kBobDistance} : Point{kBobDistance, 0};
+}
+
+// Where an overlay's skip and pointer stood as it was first shown. The game moves both, and an overlay may be hidden
+// and shown again, so the overlay keeps this in a child that draws nothing.
+class LaidOut : public Node {
+public:
+    LaidOut(Point skip, Point pointer) : skip_home(skip), pointer_rest(pointer) { setVisible(false); }
+
+    const Point skip_home;
+    const Point pointer_rest;
+};
+
+const LaidOut& LaidOutParts(Node& overlay, const OverlayKind& kind) {
+    if (const auto* known = overlay.child<LaidOut>(tag::kLaidOut)) return *known;
+    const Node* skip = overlay.childByTag(kind.skip.tag);
+    const Node* pointer = overlay.childByTag(tag::kPointer);
+    auto* laid_out = engine::make<LaidOut>(skip ? skip->position() : Point{}, pointer ? pointer->position() : Point{});
+    overlay.addChild(laid_out, 0, tag::kLaidOut);
+    return *laid_out;
+}
+
+// All that the pointer covers as it bobs, in the overlay's space.
+Rect Sweep(const Node* pointer, Point rest) {
+    if (!pointer) return {};
+    const Rect now = pointer->boundingBox();
+    const Point reach = BobReach(*pointer);
+    return {now.origin + rest - pointer->position(), {now.size.width + reach.x, now.size.height + reach.y}};
+}
+
+void Bob(Node* pointer, Point rest) {
     if (!pointer) return;
     pointer->setVisible(true);
     if (pointer->hasRunningActions()) return;  // An overlay may be offered again while it shows.
-    const Point rest = pointer->position();
-    const Point reach = std::abs(pointer->rotation()) == 90 ? Point{0, kBobDistance} : Point{kBobDistance, 0};
-    pointer->runAction(
-        act::forever(act::sequence({act::moveTo(kBeatSeconds, rest + reach), act::moveTo(kBeatSeconds, rest)})));
+    pointer->setPosition(rest);
+    pointer->runAction(act::forever(
+        act::sequence({act::moveTo(kBeatSeconds, rest + BobReach(*pointer)), act::moveTo(kBeatSeconds, rest)})));
 }
 
 // An overlay's controls outrank those of any box, which lets the guide lead on through a reveal. A message on top
@@ -80,12 +111,14 @@ void GiveWayToMessages(Node& overlay) {
 // Returns the target.
 Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Handler on_skip) {
     const bool anew = !overlay.isVisible();
+    const LaidOut& laid_out = LaidOutParts(overlay, kind);
     overlay.setVisible(true);
     overlay.setZOrder(kOverlayZOrder);
     overlay.schedule("give way", [&overlay](float) { GiveWayToMessages(overlay); });
     ShowControl(overlay, kind.blocker, {});
     ShowControl(overlay, kind.skip, std::move(on_skip));
-    Bob(CUiHelper::Child(&overlay, tag::kPointer));
+    Node* pointer = CUiHelper::Child(&overlay, tag::kPointer);
+    Bob(pointer, laid_out.pointer_rest);
 
     Node* target = ShowControl(overlay, kind.target, std::move(on_target));
     // What lies around the overlay may still be filling in, so the skip looks again while it shows.
@@ -94,19 +127,15 @@ Node* ShowOverlay(Node& overlay, const OverlayKind& kind, Handler on_target, Han
                                .skip = kind.skip.tag,
                                .first_shade = tag::kFirstShade,
                                .last_shade = tag::kLastShade,
-                               .pointer = tag::kPointer};
-        const Node* skip = overlay.childByTag(parts.skip);
-        const engine::Point home = skip ? skip->position() : engine::Point{};
-        PlaceWayOut(overlay, parts, true);
-        // While the screen settles, each look starts again from the skip's own place, so that a box still closing
-        // over it sends the skip away only for as long as the box lasts.
+                               .pointer = tag::kPointer,
+                               .skip_home = laid_out.skip_home,
+                               .pointer_sweep = Sweep(pointer, laid_out.pointer_rest)};
+        PlaceWayOut(overlay, parts, Look::kFirst);
         overlay.schedule(
             "keep the skip clear",
-            [&overlay, parts, home, age = 0.f](float seconds) mutable {
+            [&overlay, parts, age = 0.f](float seconds) mutable {
                 age += seconds;
-                const bool settling = age < kSettlingSeconds;
-                if (Node* skip = overlay.childByTag(parts.skip); skip && settling) skip->setPosition(home);
-                PlaceWayOut(overlay, parts, settling);
+                PlaceWayOut(overlay, parts, age < kSettlingSeconds ? Look::kSettling : Look::kSettled);
             },
             kLookSeconds);
     }

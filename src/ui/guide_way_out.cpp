@@ -21,10 +21,9 @@ using engine::Rect;
 
 namespace {
 
-// How far the skip keeps from anything else, how finely a place is looked for, and how far the pointer bobs.
+// How far the skip keeps from anything else, and how finely a place is looked for.
 constexpr float kClearance = 8;
 constexpr float kSearchStep = 6;
-constexpr float kPointerReach = 16;
 
 bool HasArea(const Rect& rect) {
     return rect.size.width > 0 && rect.size.height > 0;
@@ -39,13 +38,16 @@ Rect Widened(const Rect& rect, float by) {
     return {rect.origin - Point{by, by}, {rect.size.width + 2 * by, rect.size.height + 2 * by}};
 }
 
-// What can be seen of a node, within the lists and other clips around it.
-Rect ShownPart(const Node& node) {
-    Rect shown = node.worldBox();
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (const std::optional<Rect> clip = above->clipRect()) shown = shown.intersection(*clip);
+// What can be seen of `box` when it lies under `node`, within the lists and other clips around it.
+Rect ShownPart(const Node& node, Rect box) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (const std::optional<Rect> clip = above->clipRect()) box = box.intersection(*clip);
     }
-    return shown;
+    return box;
+}
+
+Rect ShownPart(const Node& node) {
+    return node.parent() ? ShownPart(*node.parent(), node.worldBox()) : node.worldBox();
 }
 
 // A control that is off now may come on while the guide shows, so it counts as well. A row counts when its list
@@ -112,7 +114,9 @@ Surroundings Survey(const Node& overlay, const GuideParts& parts, const Rect& sc
         const bool passive =
             tag == parts.blocker || tag == parts.skip || (tag >= parts.first_shade && tag <= parts.last_shade);
         if (passive || !child->isVisible()) continue;
-        around.controls.push_back(tag == parts.pointer ? Widened(child->worldBox(), kPointerReach) : child->worldBox());
+        // The pointer counts by all that it covers as it bobs, so that the skip does not follow it to and fro.
+        around.controls.push_back(tag == parts.pointer ? overlay.toWorldTransform()(parts.pointer_sweep)
+                                                       : child->worldBox());
     }
     return around;
 }
@@ -219,39 +223,48 @@ Rect CornersWithin(const Rect& area, engine::Size size) {
 
 }  // namespace
 
-void PlaceWayOut(Node& overlay, const GuideParts& parts, bool anew) {
+void PlaceWayOut(Node& overlay, const GuideParts& parts, Look look) {
     Node* skip = overlay.childByTag(parts.skip);
     if (!skip || !skip->isShown()) return;
     const Rect now = skip->worldBox();
     const Rect screen{{}, engine::director().designSize()};
     const Surroundings around = Survey(overlay, parts, screen);
-    // A control that fills the screen, such as a page that a tap turns, leaves no room at all.
+    // A control that fills the screen, such as a page that a tap turns, leaves no room at all: the skip stays where
+    // it stands, and the screen shows no other control until that one has been tapped.
     if (std::ranges::any_of(around.controls,
                             [&](const Rect& control) { return control.intersection(screen) == screen; })) {
         return;
     }
 
-    const Rect corners = CornersWithin(screen, now.size);
+    // Only where a list or page around the overlay lets it be seen.
+    const Rect corners = CornersWithin(ShownPart(*skip->parent(), screen), now.size);
     // The best first, then the least that will do.
     const Standard standards[] = {{corners, true}, {corners, false}};
     const Placement placement(around, screen.size, now.size);
+    const auto move_to = [&](Point corner) {
+        skip->setPosition(skip->position() + overlay.toLocal(corner) - overlay.toLocal(now.origin));
+    };
+
+    const Point home = now.origin + overlay.toWorld(parts.skip_home) - overlay.toWorld(skip->position());
+    if (home != now.origin && placement.Fits(home, standards[0])) return move_to(home);
+
     const auto met =
         std::ranges::find_if(standards, [&](const Standard& standard) { return placement.Fits(now.origin, standard); });
-    if (met != std::end(standards) && (met == std::begin(standards) || !anew)) return;
+    const auto enough = look == Look::kSettled ? std::end(standards) - 1 : std::begin(standards);
+    if (met <= enough) return;
     // As it is shown, the skip may also take the place facing its own across the screen, when that lies nearer to
     // being free: a screen full of writing around the pointer often leaves the other edge clear.
     const Point across{now.origin.x, screen.size.height - now.origin.y - now.size.height};
     for (const Standard* better = std::begin(standards); better != met; ++better) {
         std::optional<Point> place = placement.Nearest(now.origin, *better);
-        if (const std::optional<Point> other = anew ? placement.Nearest(across, *better) : std::nullopt;
+        if (const std::optional<Point> other = look == Look::kFirst ? placement.Nearest(across, *better) : std::nullopt;
             other && (!place || SquaredDistance(*other, across) < SquaredDistance(*place, now.origin))) {
             place = other;
         }
-        if (place) {
-            skip->setPosition(skip->position() + overlay.toLocal(*place) - overlay.toLocal(now.origin));
-            return;
-        }
+        if (place) return move_to(*place);
     }
+    // Where no place is better, or none is free at all (also where a list shows too little to hold the button), the
+    // skip stays where it stands: over writing or, when it must, over a control, rather than out of the player's sight.
 }
 
 }  // namespace VQUi

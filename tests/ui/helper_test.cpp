@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/edit_box.h"
 #include "engine/layout.h"
+#include "engine/scroll_view.h"
 #include "ui/attach_anim.h"
 #include "ui/box_fixture.h"
 #include "ui/reward_slot.h"
@@ -151,6 +152,44 @@ TEST_F(Helper, TheSpotlightShowsOnlyInItsTaskUpToLevelFourAndDimsAllButItsTarget
     Tap({2000, 3}, root);
     EXPECT_FALSE(IsVisableNode(root, 2000));
     EXPECT_EQ(GetTaskId(), guide_task::kDone);
+}
+
+// The pointer bobs 15 points towards the skip's own place. Where all that the bob sweeps keeps clear of that place,
+// the skip stays there; where it comes too near, the skip moves away once. Either way it then holds still.
+TEST_F(Helper, TheWayOutHoldsStillBesideTheBobbingPointer) {
+    for (Node* shown : GetScene().children()) shown->setVisible(false);
+    constexpr Point kHome{400, 600};
+    for (const auto& [gap, stays_home] : {std::pair(30.f, true), {4.f, false}}) {
+        SCOPED_TRACE(gap);
+        Node* root = Show(fmt::format(R"(<layer tag="300" visible="false">
+            <button tag="2" w="2000" h="3000"/><button tag="1" x="100" y="200" w="80" h="40" ax="0" ay="0"/>
+            <button tag="3" x="{}" y="{}" w="150" h="54" ax="0" ay="0"/>
+            <node tag="9" x="{}" y="580" w="96" h="96" ax="0" ay="0"/></layer>)",
+                                      kHome.x, kHome.y, kHome.x - 96 - gap));
+        GetXSGuide(root, 300, {}, {});
+        const Node* skip = Child(root, {300, 3});
+        const Point placed = skip->position();
+        EXPECT_EQ(placed == kHome, stays_home);
+        for (float waited = 0; waited < 4 && skip->position() == placed; waited += 1 / 60.f) Wait(1 / 60.f);
+        EXPECT_EQ(skip->position(), placed);
+        EXPECT_FALSE(skip->worldBox().intersects(Child(root, {300, 9})->worldBox()));
+        root->removeFromParent();
+    }
+}
+
+// A list or page shows only what lies within it, so the skip must not stand beyond its edge.
+TEST_F(Helper, TheWayOutStandsWhereTheListAroundItShowsIt) {
+    for (Node* shown : GetScene().children()) shown->setVisible(false);
+    Node* root = Show(R"(<scroll-view tag="50" y="100" w="640" h="400"><layer tag="300" visible="false">
+        <button tag="2" w="2000" h="3000"/><button tag="1" x="100" y="200" w="80" h="40" ax="0" ay="0"/>
+        <button tag="3" x="400" y="600" w="150" h="54" ax="0" ay="0"/>
+        <node tag="9" x="100" y="250" w="96" h="96" ax="0" ay="0"/></layer></scroll-view>)");
+    auto* list = dynamic_cast<engine::ScrollView*>(Child(root, 50));
+    ASSERT_TRUE(list);
+    GetXSGuide(list->container(), 300, {}, {});
+    Wait(2);
+    const Rect skip = Child(list->container(), {300, 3})->worldBox();
+    EXPECT_EQ(skip.intersection(list->worldBox()), skip);
 }
 
 TEST(HelperText, IsCopiedByWholeCharactersUpToTheFirstInvalidOne) {
