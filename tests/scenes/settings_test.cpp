@@ -36,7 +36,6 @@ protected:
 
 TEST_F(SettingsTest, SwitchesTakeEffectAtOnceAndOutlastTheRun) {
     EXPECT_TRUE(Shows("1.0.042"));
-    EXPECT_TRUE(Shows(g_settings.support_number));
     EXPECT_TRUE(MusicPlays());
     Tap({tag::kMenu, tag::kMusicIsOn});
     Tap({tag::kMenu, tag::kEffectsAreOn});
@@ -49,6 +48,16 @@ TEST_F(SettingsTest, SwitchesTakeEffectAtOnceAndOutlastTheRun) {
     EXPECT_THAT(Sounds(), SizeIs(sounds));
     Tap({tag::kMenu, tag::kMusicIsOff});
     EXPECT_TRUE(MusicPlays());
+}
+
+// A player must not take a made-up number for one that answers.
+TEST_F(SettingsTest, TheLocalBuildSaysItHasNoHotlineAndAnOperatorsNumberIsShown) {
+    EXPECT_TRUE(Shows("客服热线 本地版本未开通"));
+    EXPECT_FALSE(Shows("致电"));
+    const std::string local = std::exchange(g_settings.support_number, "021-5555-0100");
+    EnterSceneOther();
+    EXPECT_TRUE(Shows("客服热线 021-5555-0100"));
+    g_settings.support_number = local;
 }
 
 TEST_F(SettingsTest, LoggingOutForgetsThePlayerAndLoggingInBringsThemBack) {
