@@ -91,10 +91,11 @@ Desktop OpenDesktop(const Options& options) {
 void Play(const Options& options) {
     const std::filesystem::path home = MakeHome(options.home);
 
-    // The servers load their tables while the window opens.
+    // The servers load their tables while the window opens. They listen where the client logs in.
     auto starting = std::async(std::launch::async, [&] {
         const bool local = options.login_address.empty();
-        return local ? std::make_unique<server::LocalServers>(server::Options{.home = home}) : nullptr;
+        const server::Options where{.home = home, .address = g_settings.login_address};
+        return local ? std::make_unique<server::LocalServers>(where) : nullptr;
     });
     Desktop desktop = OpenDesktop(options);
     const std::unique_ptr<server::LocalServers> servers = starting.get();
