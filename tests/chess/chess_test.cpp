@@ -4,6 +4,7 @@
 #include "data/item_ids.h"
 #include "engine/director.h"
 #include "engine/scroll_view.h"
+#include "lib/clock.h"
 #include "net/chess_seal.h"
 #include "net/network.h"
 #include "scenes/chess/chess_boxes.h"
@@ -11,6 +12,7 @@
 #include "state/back_qiju.h"
 #include "support/chess_player.h"
 #include "support/game_test.h"
+#include "ui/boxes/message_box.h"
 
 namespace test {
 namespace {
@@ -34,6 +36,11 @@ protected:
             }
         });
         EnterSceneChessMain();
+    }
+
+    bool SaysExpired() const {
+        const auto* box = TopBox<VQBox::CVQBoxMessage>();
+        return box && FindText("超过领取时间，该奖励无法领取", box);
     }
 
     void StartLevel() {
@@ -327,7 +334,7 @@ TEST_F(ChessTest, AnUnclaimedSlotExpiresAndSaysSoOnce) {
     PressBack();
     SkipTime(30 * kHour);
     Tap({200, 200102});
-    EXPECT_TRUE(Shows("超过领取时间，该奖励无法领取"));
+    EXPECT_TRUE(SaysExpired());
     TapOk();
     PressBack();
     Tap({200, 200102});
@@ -335,6 +342,15 @@ TEST_F(ChessTest, AnUnclaimedSlotExpiresAndSaysSoOnce) {
 
     Receive(MSG_S2C_REP_START_GUAJI{.slot = 3});
     EXPECT_TRUE(IsEnabled({100, 321}));
+
+    // A server that still names the lost slot's old multiple: the slot starts again from the plain one.
+    Receive(MSG_S2C_REP_GET_GUAJI_INFO{.start_time = static_cast<int>(VQLib::Now() - 48 * kHour),
+                                       .active_slot = 1,
+                                       .bonus = 100,
+                                       .multiples = {150, 150, 150}});
+    EXPECT_TRUE(SaysExpired());
+    EXPECT_EQ(TextOf({412}), "100%");
+    EXPECT_EQ(TextOf({411}), "150%");
 }
 
 TEST_F(ChessTest, ASlotThatExpiresOnScreenTurnsIdleAndKeepsItsMultiple) {
