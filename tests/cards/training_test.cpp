@@ -157,6 +157,24 @@ TEST_F(TrainingTest, TheBarStopsAtTheShareOfTheRest) {
     EXPECT_LE(*std::ranges::max_element(at_cap), end);
 }
 
+// A table may give the cap a need below nothing; the run ends there all the same and gives the screen back.
+TEST_F(TrainingTest, ARunEndsAtACapThatNeedsLessThanNothing) {
+    OpenWithCompanion(Owning({.cards = Copies(2, kGoldenDummy)}));
+    ChooseAutomatically(tag::kFirstSlot);
+    const int id = Card(kCompanion);
+    const int star = GetBackCard().GetData(id)->row.star;
+    const int cap = GetCardLevelMax(GetBackCard().GetData(id));
+    const_cast<VQData::StarLevelRow*>(GetData().card_levels->GetData(cap + 1))->experience[star - 1] = -1;
+    ASSERT_EQ(GetData().card_levels->GetCExp(star, cap), -1);
+
+    Tap(Item(tag::kTrain));
+    AwaitEffects();
+    EXPECT_EQ(GetBackCard().GetData(id)->level, cap);
+    EXPECT_FALSE(IsVisible(tag::kCard));
+    Tap(Item(tag::kMainCard));
+    EXPECT_TRUE(Shows(Text::kNoCardToTrain));
+}
+
 TEST_F(TrainingTest, FillsExchangesAndEmptiesSlots) {
     OpenWithCompanion([](server::Player& role) {
         role.Grant({.cards = {kSweeper, kTeaGirl}});
