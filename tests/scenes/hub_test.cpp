@@ -1,3 +1,4 @@
+#include "core/guide_task.h"
 #include "state/player.h"
 #include "support/game_test.h"
 
@@ -43,9 +44,20 @@ TEST_F(HubTest, EveryButtonLeadsToItsScreen) {
     ExpectMirrorMatchesServer();
 }
 
+// For a player still in the guide the hub alone asks; the notices themselves were seen before login.
 TEST_F(HubTest, AsksForNoticesOncePerRunAndMarksOnlyNewOnes) {
     Login();
+    Quit();
+    GoToLoginScreen();
+    WithRole([](server::Player& role) { role.Info().task_id = guide_task::kGoToChess; });
+    ForgetSent();
+    Tap("进入江湖");
+    WaitUntil([this] { return Screen() == ES_MAIN; });
+    const std::vector<MSG_NOTICE_SELECT> asked = Sent<MSG_NOTICE_SELECT>();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].for_display, 0);
     EXPECT_FALSE(IsMarked(tag::kNoticeMark));
+    ForgetSent();
     EnterSceneMain();
     EXPECT_THAT(Sent<MSG_NOTICE_SELECT>(), testing::IsEmpty());
 
