@@ -137,13 +137,15 @@ TEST_F(FriendsTest, APoolOfRowsServesALongList) {
 TEST_F(FriendsTest, SearchesForUpTo33BytesAndListsTheResultsOneUnderAnother) {
     Login();
     EnterSceneSocialAdd();
+    constexpr std::string_view kHint = "写下名号，寻访同道";
     Search("");
     Search(std::string(34, 'a'));
     EXPECT_THAT(Sent<MSG_FIND_FRIEND>(), IsEmpty());
+    EXPECT_TRUE(Shows(kHint));
     Search("一二三四五六七八九十百");
     EXPECT_EQ(Sent<MSG_FIND_FRIEND>().at(0).name.View(), "一二三四五六七八九十");
     EXPECT_THAT(Names(), IsEmpty());
-    EXPECT_FALSE(Shows("查无此人")) << "no note stands in for the results";
+    EXPECT_FALSE(Shows(kHint)) << "the results stand in its place, even when there are none";
 
     for (const char* name : {"柳三变", "柳如烟"}) CreateOther(name);
     Search("柳");
