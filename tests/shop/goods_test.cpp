@@ -117,7 +117,7 @@ TEST_F(GoodsTest, AShortageSendsNothingAndOffersTheWayOut) {
     TapCancel();
     TapRow("铜人桩");
     TapOk();
-    EXPECT_TRUE(Shows("元宝充值"));
+    EXPECT_TRUE(OnRechargeList());
     EXPECT_THAT(Sent<MSG_ITEM_BUY>(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 // Plays the shop.
 #pragma once
 
+#include "scenes/core/scene_manager.h"
 #include "support/game_test.h"
 #include "ui/boxes/reward_box.h"
 
@@ -39,6 +40,11 @@ protected:
         engine::Node* label = FindText(name, ScreenRoot());
         if (!label) throw std::runtime_error("no row " + std::string(name));
         return label->parent();
+    }
+    // The goods list of recharges; the front page names it too, among its tabs.
+    bool OnRechargeList() const {
+        using VQScene::enter::ShopGoods;
+        return Screen() == ES_SHOP_GOODS && GetScene().GetCurrEnterData().Get<ShopGoods>().kind == ShopGoods::kRecharge;
     }
     bool IsGrey(std::string_view name) const { return Row(name)->shader() != nullptr; }
     // The channel answers in the next frame.

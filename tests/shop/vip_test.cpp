@@ -44,7 +44,7 @@ TEST_F(VipTest, APrivilegePackageIsBoughtAtOnceAndOnlyOnce) {
     Want("VIP3尊享礼包");
     EXPECT_TRUE(Shows(Text::kVipLevelTooLow, 3, 2));
     TapOk();
-    EXPECT_TRUE(Shows("元宝充值"));
+    EXPECT_TRUE(OnRechargeList());
     EXPECT_THAT(Sent<MSG_C2S_GET_VIP_GIFT>(), SizeIs(1));
     ExpectMirrorMatchesServer();
 }
@@ -73,7 +73,7 @@ TEST_F(VipTest, ADailyPackageAsksFirstAndReturnsEachDay) {
     Want("VIP1每日礼包");
     EXPECT_TRUE(Shows("元宝不足"));
     TapOk();
-    EXPECT_EQ(Screen(), ES_SHOP_GOODS);
+    EXPECT_TRUE(OnRechargeList());
     EXPECT_THAT(Sent<MSG_C2S_GET_VIP_GIFT>(), SizeIs(2));
     ExpectMirrorMatchesServer();
 }
