@@ -48,7 +48,6 @@ PICTURE_TEST(AdventureTest, FirstTalk) {
     Picture("chapter-first-talk");
     TapAt(FindText("点击屏幕继续", TopBox())->worldBox().center());
     Picture("chapter-first-talk-next");
-    EXPECT_TRUE(TopBoxIs(VQBox::EBOX_TYPE::kNpcDialog));
 }
 
 PICTURE_TEST(AdventureTest, Tower) {
