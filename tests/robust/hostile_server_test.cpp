@@ -58,6 +58,7 @@ protected:
     void ExpectRecovery() {
         // Ids that name nothing have no pictures or texts.
         TakeMissing();
+        HoldTheUpdateScreen(false);
         RestartAndLogin();
         ExpectMirrorMatchesServer();
     }
@@ -82,7 +83,9 @@ TEST_P(HostileServer, CannotBreakTheScreen) {
     for (const MsgId id : Catalogue()) {
         SCOPED_TRACE(static_cast<int>(id));
         // Entering afresh now and then also builds the screen from whatever the messages have left in the models.
-        if (Screen() != GetParam() || TopBox() || Roll(16) == 0 || id == MsgId::kGameDisconnectR) Visit(GetParam());
+        if (Screen() != GetParam() || TopBox() || Roll(16) == 0 || id == MsgId::kGameDisconnectR) {
+            ASSERT_NO_FATAL_FAILURE(VisitOwnScreen());
+        }
         if (!IsBeforeTheGame(GetParam())) {
             ASSERT_TRUE(GetTCPGame() && GetTCPGame()->GetState() == VQNet::CPXNetwork::ESCONNECTED);
         }

@@ -61,11 +61,25 @@ protected:
 
     // In the same run if it still goes on, so that whatever the last login left behind is put to the test.
     void LogInAgain() {
-        if (director().hasEnded()) return RestartAndLogin();
-        CutConnection();
-        EnterLoginMain();
+        HoldTheUpdateScreen(false);
+        if (director().hasEnded()) {
+            RestartAndLogin();
+        } else {
+            CutConnection();
+            EnterLoginMain();
+            Settle();
+            Login();
+        }
+        HoldTheUpdateScreen(true);
+    }
+
+    // What the last input left under way, a cut connection or a login, may take the game elsewhere at once.
+    void Return() {
+        Visit(GetParam());
         Settle();
-        Login();
+        if (Screen() == GetParam()) return;
+        LogInAgain();
+        VisitOwnScreen();
     }
 };
 
@@ -76,7 +90,9 @@ TEST_P(RandomPlay, BreaksNothing) {
     for (int input = 0; input < inputs; ++input) {
         if (input % kInputsPerVisit == 0 || director().hasEnded()) {
             if (director().hasEnded() || (IsBeforeTheGame(Screen()) && !IsBeforeTheGame(GetParam()))) LogInAgain();
-            if (Screen() != GetParam()) Visit(GetParam());
+            if (Screen() != GetParam()) {
+                ASSERT_NO_FATAL_FAILURE(Return());
+            }
         }
         Act();
         Pause();

@@ -15,6 +15,20 @@ protected:
         if (!IsBeforeTheGame(GetParam())) return;
         Quit();
         GoToLoginScreen();
+        HoldTheUpdateScreen(true);
+    }
+
+    // Enters the screen under test; a test goes on only when it stands there.
+    void VisitOwnScreen() {
+        Visit(GetParam());
+        Settle();
+        ASSERT_EQ(Screen(), GetParam());
+    }
+
+    // The update screen passes to the login screen once the server list has come, so the list is held back while that
+    // screen is under test. A login needs it.
+    void HoldTheUpdateScreen(bool hold) {
+        if (GetParam() == ES_LOGIN_UPDATE) Silence(VQMSG::MsgId::kAccountGetServerInfo, hold);
     }
 
     int Roll(size_t sides) { return dice_.Below(static_cast<int>(sides)); }
