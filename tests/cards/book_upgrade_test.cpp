@@ -113,6 +113,36 @@ TEST_F(BookUpgradeTest, ABookClimbsAsPreviewedPastItsOwnerAndThenWaits) {
           [&] { return GetBackCard().GetData(card)->skill_levels[0]; });
 }
 
+// The middle skill, which a card of level 10 has, so that a request or a rule that feeds another slot shows.
+TEST_F(BookUpgradeTest, FeedsTheSkillOfItsSlot) {
+    LoginAt(10, {kStudyNotes});
+    EnterCardBookUpgrade(Card(kCompanion), 1);
+    ChooseAutomatically(tag::kFirstSlot);
+    const int level = Number(tag::kNextLevel);
+    Tap(Item(tag::kUpgrade));
+    AwaitEffects();
+    EXPECT_GT(level, 1);
+    EXPECT_THAT(GetBackCard().GetData(Card(kCompanion))->skill_levels, ElementsAre(1, level, 1));
+    ExpectMirrorMatchesServer();
+}
+
+// A book or skill at exactly its owner's level waits as well.
+TEST_F(BookUpgradeTest, ABookAtItsOwnersLevelWaits) {
+    LoginAt(1, Copies(2, kStudyNotes));
+    EnterBackBookUpgrade(Book(kPlainBook));
+    ChooseAutomatically(tag::kFirstSlot);
+    Tap(Item(tag::kUpgrade));
+    EXPECT_TRUE(Shows(Text::kBookAtOwnerLevel));
+    TapCancel();
+
+    EnterCardBookUpgrade(Card(kCompanion), 1);
+    ChooseAutomatically(tag::kFirstSlot);
+    Tap(Item(tag::kUpgrade));
+    EXPECT_TRUE(Shows(Text::kBookAtOwnerLevel));
+    EXPECT_THAT(Sent<MSG_BOOK_FACTOR>(), IsEmpty());
+    EXPECT_THAT(Sent<MSG_CARD_BOOK_FACTOR>(), IsEmpty());
+}
+
 TEST_F(BookUpgradeTest, DoesNothingWithoutItsSubject) {
     LoginAt(20, {kStudyNotes});
     for (const auto& [card, slot] :
