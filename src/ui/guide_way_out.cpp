@@ -146,13 +146,21 @@ public:
             --marks[Index(left, top)];
             ++marks[Index(right, top)];
         }
+        // Row by row, from the bottom: `along` sums the marks of the row so far, `reach` adds what comes up from the
+        // rows below and so counts the obstacles over each cell, and `covered` counts the reached cells of the row so
+        // far. The loop reads through plain pointers since it runs over every cell each time the skip looks around.
+        std::vector<int> reach(static_cast<size_t>(columns_));
+        const size_t stride = static_cast<size_t>(columns_) + 1;
         for (int y = 0; y < rows_; ++y) {
-            for (int x = 0; x < columns_; ++x) {
-                int& mark = marks[Index(x, y)];
-                mark += (x > 0 ? marks[Index(x - 1, y)] : 0) + (y > 0 ? marks[Index(x, y - 1)] : 0) -
-                        (x > 0 && y > 0 ? marks[Index(x - 1, y - 1)] : 0);
-                sums_[Index(x + 1, y + 1)] =
-                    (mark > 0 ? 1 : 0) + sums_[Index(x, y + 1)] + sums_[Index(x + 1, y)] - sums_[Index(x, y)];
+            const int* row_marks = marks.data() + (static_cast<size_t>(y) * stride);
+            const int* sums_below = sums_.data() + (static_cast<size_t>(y) * stride) + 1;
+            int* row_sums = sums_.data() + (static_cast<size_t>(y + 1) * stride) + 1;
+            int* row_reach = reach.data();
+            for (int x = 0, along = 0, covered = 0; x < columns_; ++x) {
+                along += row_marks[x];
+                row_reach[x] += along;
+                covered += row_reach[x] > 0 ? 1 : 0;
+                row_sums[x] = sums_below[x] + covered;
             }
         }
     }
@@ -160,7 +168,9 @@ public:
     // Whether any obstacle reaches a cell of the box whose corner is at grid point (x, y).
     bool Meets(int x, int y, int width, int height) const {
         const int right = std::min(x + width, columns_), top = std::min(y + height, rows_);
-        return sums_[Index(right, top)] - sums_[Index(x, top)] - sums_[Index(right, y)] + sums_[Index(x, y)] > 0;
+        const int* top_row = sums_.data() + Index(0, top);
+        const int* bottom_row = sums_.data() + Index(0, y);
+        return top_row[right] - top_row[x] - bottom_row[right] + bottom_row[x] > 0;
     }
 
     static int Cell(float at) { return static_cast<int>(std::floor(at / kSearchStep)); }
@@ -190,19 +200,28 @@ public:
 
     // The place on the grid that fits nearest to `from`.
     std::optional<Point> Nearest(Point from, const Standard& standard) const {
-        const Coverage controls(screen_, around_.controls);
-        const std::optional<Coverage> writing =
-            standard.off_writing ? std::optional<Coverage>(std::in_place, screen_, around_.writing) : std::nullopt;
+        const Coverage& controls = Covered(controls_, around_.controls);
+        const Coverage* writing = standard.off_writing ? &Covered(writing_, around_.writing) : nullptr;
         const int width = Coverage::Cells(size_.width), height = Coverage::Cells(size_.height);
+        const int left = Coverage::Cells(standard.corners.left()), right = Coverage::Cell(standard.corners.right());
+        const int bottom = Coverage::Cells(standard.corners.bottom()), top = Coverage::Cell(standard.corners.top());
         std::optional<Point> best;
         float best_distance = 0;
-        for (int y = Coverage::Cells(standard.corners.bottom()); y <= Coverage::Cell(standard.corners.top()); ++y) {
-            for (int x = Coverage::Cells(standard.corners.left()); x <= Coverage::Cell(standard.corners.right()); ++x) {
-                const Point corner{x * kSearchStep, y * kSearchStep};
-                const float distance = SquaredDistance(corner, from);
-                if (best && distance >= best_distance) continue;
+        // This runs over every cell, so the squared distances are worked out in line, row by row. No place in a row
+        // lies nearer than the row itself, and past `from` each place lies farther than the one before.
+        for (int y = bottom; y <= top; ++y) {
+            const float away_y = y * kSearchStep - from.y;
+            const float row_distance = away_y * away_y;
+            if (best && row_distance >= best_distance) continue;
+            for (int x = left; x <= right; ++x) {
+                const float away_x = x * kSearchStep - from.x;
+                const float distance = away_x * away_x + row_distance;
+                if (best && distance >= best_distance) {
+                    if (away_x > 0) break;
+                    continue;
+                }
                 if (controls.Meets(x, y, width, height) || (writing && writing->Meets(x, y, width, height))) continue;
-                best = corner;
+                best = Point{x * kSearchStep, y * kSearchStep};
                 best_distance = distance;
             }
         }
@@ -210,9 +229,17 @@ public:
     }
 
 private:
+    // Each grid is counted once, on first use, for all the searches of one look.
+    const Coverage& Covered(std::optional<Coverage>& coverage, const std::vector<Rect>& obstacles) const {
+        if (!coverage) coverage.emplace(screen_, obstacles);
+        return *coverage;
+    }
+
     const Surroundings& around_;
     engine::Size screen_;
     engine::Size size_;
+    mutable std::optional<Coverage> controls_;
+    mutable std::optional<Coverage> writing_;
 };
 
 // The corners of a box of `size` that lies within `area` and keeps the clearance from its edges.
