@@ -17,7 +17,13 @@ public:
         if (++inputs_ % 500 == 0 || engine::director().hasEnded()) RestartAndLogin();
 
         peer_.Link(GetTCPClt().InitGame());
-        test::Visit(screens_[static_cast<uint8_t>(input.front()) % screens_.size()]);
+        // Entering a screen costs more than all the rest. The fuzzer tries a few inputs in a row that begin alike, so
+        // the screen that shows already takes them, until it has taken enough that what it gathers stays small.
+        const test::ScreenId screen = screens_[static_cast<uint8_t>(input.front()) % screens_.size()];
+        if (Screen() != screen || ++inputs_on_screen_ > kMostInputsOnAScreen) {
+            test::Visit(screen);
+            inputs_on_screen_ = 0;
+        }
         peer_.Write(std::as_bytes(std::span(input.substr(1))));
         Settle();
         Step(1);
@@ -26,9 +32,12 @@ public:
     }
 
 private:
+    static constexpr int kMostInputsOnAScreen = 8;
+
     const std::vector<test::ScreenId> screens_ = test::InGameScreens();
     test::LoopbackPeer peer_;
     int inputs_ = 0;
+    int inputs_on_screen_ = 0;
 };
 
 }  // namespace
