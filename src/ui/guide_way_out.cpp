@@ -127,62 +127,36 @@ struct Standard {
     bool off_writing;
 };
 
-// Which cells of a grid over the screen an obstacle reaches, counted so that any rectangle of cells is read at once.
-class Coverage {
-public:
-    Coverage(engine::Size screen, const std::vector<Rect>& obstacles)
-        : columns_(Cells(screen.width)),
-          rows_(Cells(screen.height)),
-          sums_(static_cast<size_t>((columns_ + 1) * (rows_ + 1))) {
-        // Each obstacle marks the corners of its cells, and two running sums spread the marks over them.
-        std::vector<int> marks(sums_.size());
-        for (const Rect& obstacle : obstacles) {
-            const Rect wide = Widened(obstacle, kClearance);
-            const int left = Clamp(Cell(wide.left()), columns_), right = Clamp(Cells(wide.right()), columns_);
-            const int bottom = Clamp(Cell(wide.bottom()), rows_), top = Clamp(Cells(wide.top()), rows_);
-            if (left >= right || bottom >= top) continue;
-            ++marks[Index(left, bottom)];
-            --marks[Index(right, bottom)];
-            --marks[Index(left, top)];
-            ++marks[Index(right, top)];
-        }
-        // Row by row, from the bottom: `along` sums the marks of the row so far, `reach` adds what comes up from the
-        // rows below and so counts the obstacles over each cell, and `covered` counts the reached cells of the row so
-        // far. The loop reads through plain pointers since it runs over every cell each time the skip looks around.
-        std::vector<int> reach(static_cast<size_t>(columns_));
-        const size_t stride = static_cast<size_t>(columns_) + 1;
-        for (int y = 0; y < rows_; ++y) {
-            const int* row_marks = marks.data() + (static_cast<size_t>(y) * stride);
-            const int* sums_below = sums_.data() + (static_cast<size_t>(y) * stride) + 1;
-            int* row_sums = sums_.data() + (static_cast<size_t>(y + 1) * stride) + 1;
-            int* row_reach = reach.data();
-            for (int x = 0, along = 0, covered = 0; x < columns_; ++x) {
-                along += row_marks[x];
-                row_reach[x] += along;
-                covered += row_reach[x] > 0 ? 1 : 0;
-                row_sums[x] = sums_below[x] + covered;
-            }
-        }
-    }
+// The search runs on a grid of cells. In cells, a box of the skip with its bottom left corner at (x, y) reaches
+// [x, x + width) across and [y, y + height) up, within the screen.
+int Cell(float at) {
+    return static_cast<int>(std::floor(at / kSearchStep));
+}
 
-    // Whether any obstacle reaches a cell of the box whose corner is at grid point (x, y).
-    bool Meets(int x, int y, int width, int height) const {
-        const int right = std::min(x + width, columns_), top = std::min(y + height, rows_);
-        const int* top_row = sums_.data() + Index(0, top);
-        const int* bottom_row = sums_.data() + Index(0, y);
-        return top_row[right] - top_row[x] - bottom_row[right] + bottom_row[x] > 0;
-    }
+int Cells(float length) {
+    return static_cast<int>(std::ceil(length / kSearchStep));
+}
 
-    static int Cell(float at) { return static_cast<int>(std::floor(at / kSearchStep)); }
-    static int Cells(float length) { return static_cast<int>(std::ceil(length / kSearchStep)); }
+// A span of whole cells, from `low` up to and including `high`.
+struct Span {
+    int low;
+    int high;
 
-private:
-    static int Clamp(int cell, int count) { return std::clamp(cell, 0, count); }
-    size_t Index(int x, int y) const { return static_cast<size_t>(y * (columns_ + 1) + x); }
+    bool Holds(int cell) const { return cell >= low && cell <= high; }
+};
 
-    int columns_;
-    int rows_;
-    std::vector<int> sums_;
+// Where an obstacle keeps the corner of the skip's box out of: the corners whose box would reach one of its cells.
+struct Barrier {
+    Span across;
+    Span up;
+};
+
+// The corners of one side of `from` along a line of the grid, nearest first: below it, or at and above it. The
+// squared distance grows strictly along each side, since the grid is much coarser than the rounding.
+struct Side {
+    int first;
+    int step;
+    int end;
 };
 
 class Placement {
@@ -198,48 +172,103 @@ public:
                (!standard.off_writing || std::ranges::none_of(around_.writing, meets));
     }
 
-    // The place on the grid that fits nearest to `from`.
+    // The place on the grid that fits nearest to `from`; of places as near, the lowest, then the leftmost. Rows are
+    // taken from the nearest outward until the next lies farther than the best place found, and in each row only the
+    // free corners nearest to `from` on either side are weighed.
     std::optional<Point> Nearest(Point from, const Standard& standard) const {
-        const Coverage& controls = Covered(controls_, around_.controls);
-        const Coverage* writing = standard.off_writing ? &Covered(writing_, around_.writing) : nullptr;
-        const int width = Coverage::Cells(size_.width), height = Coverage::Cells(size_.height);
-        const int left = Coverage::Cells(standard.corners.left()), right = Coverage::Cell(standard.corners.right());
-        const int bottom = Coverage::Cells(standard.corners.bottom()), top = Coverage::Cell(standard.corners.top());
-        std::optional<Point> best;
+        const int width = Cells(size_.width), height = Cells(size_.height);
+        const int left = Cells(standard.corners.left()), right = Cell(standard.corners.right());
+        const int bottom = Cells(standard.corners.bottom()), top = Cell(standard.corners.top());
+        if (left > right || bottom > top) return std::nullopt;
+        std::vector<Barrier> barriers = Barriers(around_.controls, width, height);
+        if (standard.off_writing) {
+            const std::vector<Barrier> writing = Barriers(around_.writing, width, height);
+            barriers.insert(barriers.end(), writing.begin(), writing.end());
+        }
+
+        const int split_x = Split(left, right, from.x), split_y = Split(bottom, top, from.y);
+        const Side columns[] = {{split_x, -1, left - 1}, {split_x + 1, 1, right + 1}};
+        Side rows[] = {{split_y, -1, bottom - 1}, {split_y + 1, 1, top + 1}};
+        const auto row_distance = [&from](int y) {
+            const float away = y * kSearchStep - from.y;
+            return away * away;
+        };
+
+        std::optional<std::pair<int, int>> best;  // Row and column.
         float best_distance = 0;
-        // This runs over every cell, so the squared distances are worked out in line, row by row. No place in a row
-        // lies nearer than the row itself, and past `from` each place lies farther than the one before.
-        for (int y = bottom; y <= top; ++y) {
-            const float away_y = y * kSearchStep - from.y;
-            const float row_distance = away_y * away_y;
-            if (best && row_distance >= best_distance) continue;
-            for (int x = left; x <= right; ++x) {
-                const float away_x = x * kSearchStep - from.x;
-                const float distance = away_x * away_x + row_distance;
-                if (best && distance >= best_distance) {
-                    if (away_x > 0) break;
+        std::vector<Span> blocked;
+        while (rows[0].first != rows[0].end || rows[1].first != rows[1].end) {
+            // The nearer row next, and of two as near the lower.
+            Side& side = rows[1].first == rows[1].end || (rows[0].first != rows[0].end &&
+                                                          row_distance(rows[0].first) <= row_distance(rows[1].first))
+                             ? rows[0]
+                             : rows[1];
+            const int y = side.first;
+            side.first += side.step;
+            const float to_row = row_distance(y);
+            if (best && to_row > best_distance) break;
+
+            blocked.clear();
+            for (const Barrier& barrier : barriers) {
+                if (barrier.up.Holds(y)) blocked.push_back(barrier.across);
+            }
+            for (const Side& column : columns) {
+                const std::optional<int> x = FirstFree(column, blocked);
+                if (!x) continue;
+                const float away = *x * kSearchStep - from.x;
+                const float distance = away * away + to_row;
+                if (best && (distance > best_distance || (distance == best_distance && *best < std::pair(y, *x)))) {
                     continue;
                 }
-                if (controls.Meets(x, y, width, height) || (writing && writing->Meets(x, y, width, height))) continue;
-                best = Point{x * kSearchStep, y * kSearchStep};
+                best = {y, *x};
                 best_distance = distance;
             }
         }
-        return best;
+        if (!best) return std::nullopt;
+        return Point{best->second * kSearchStep, best->first * kSearchStep};
     }
 
 private:
-    // Each grid is counted once, on first use, for all the searches of one look.
-    const Coverage& Covered(std::optional<Coverage>& coverage, const std::vector<Rect>& obstacles) const {
-        if (!coverage) coverage.emplace(screen_, obstacles);
-        return *coverage;
+    // The last corner from `low` to `high` that lies below `at`, or `low - 1` when there is none.
+    static int Split(int low, int high, float at) {
+        int split = low - 1;
+        while (split < high && (split + 1) * kSearchStep < at) ++split;
+        return split;
+    }
+
+    // The first corner along a side that no barrier holds.
+    static std::optional<int> FirstFree(const Side& side, const std::vector<Span>& blocked) {
+        for (int x = side.first; x != side.end;) {
+            const auto holder = std::ranges::find_if(blocked, [x](const Span& span) { return span.Holds(x); });
+            if (holder == blocked.end()) return x;
+            // Past the whole span, in the direction of the side, but not past its end.
+            const int past = side.step > 0 ? holder->high + 1 : holder->low - 1;
+            x = side.step > 0 ? std::min(past, side.end) : std::max(past, side.end);
+        }
+        return std::nullopt;
+    }
+
+    // Each obstacle, widened by the clearance and cut to the screen's cells, keeps out the corners whose box would
+    // reach it. A box of no size reaches nothing.
+    std::vector<Barrier> Barriers(const std::vector<Rect>& obstacles, int width, int height) const {
+        std::vector<Barrier> barriers;
+        if (width <= 0 || height <= 0) return barriers;
+        const int columns = Cells(screen_.width), rows = Cells(screen_.height);
+        for (const Rect& obstacle : obstacles) {
+            const Rect wide = Widened(obstacle, kClearance);
+            const int low_x = std::clamp(Cell(wide.left()), 0, columns);
+            const int high_x = std::clamp(Cells(wide.right()), 0, columns);
+            const int low_y = std::clamp(Cell(wide.bottom()), 0, rows);
+            const int high_y = std::clamp(Cells(wide.top()), 0, rows);
+            if (low_x >= high_x || low_y >= high_y) continue;
+            barriers.push_back({{low_x - width + 1, high_x - 1}, {low_y - height + 1, high_y - 1}});
+        }
+        return barriers;
     }
 
     const Surroundings& around_;
     engine::Size screen_;
     engine::Size size_;
-    mutable std::optional<Coverage> controls_;
-    mutable std::optional<Coverage> writing_;
 };
 
 // The corners of a box of `size` that lies within `area` and keeps the clearance from its edges.
