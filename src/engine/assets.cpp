@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/bitmap_font.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/markup.h"
@@ -62,6 +63,13 @@ void Assets::trimTextures() {
     if (pixels <= kTextureBudgetPixels) return;
     removeUnusedFrames();
     std::erase_if(textures_, [](const auto& entry) { return entry.second->holderCount() == 1; });
+}
+
+std::shared_ptr<const BitmapFont> Assets::bitmapFont(std::string_view file) {
+    if (const auto cached = fonts_.find(file); cached != fonts_.end()) return cached->second;
+    std::shared_ptr<const BitmapFont> font = BitmapFont::read(file);
+    if (font) fonts_.emplace(file, font);
+    return font;
 }
 
 SpriteFrame* Assets::picture(std::string_view file) {

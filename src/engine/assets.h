@@ -3,12 +3,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/texture.h"
 
 namespace engine {
+
+struct BitmapFont;
 
 // A fragment shader that is compiled when first drawn with. It is given `v_color`, `v_texCoord` and `u_texture`.
 struct Shader {
@@ -34,6 +37,8 @@ public:
     // Loads a sheet such as "fire.plist" and gives its frames "fire-1.png", "fire-2.png"... up to the first gap.
     const Animation& animation(std::string_view sheet);
 
+    // A font of pictures, read once. Null, and reported, when it is missing or malformed.
+    std::shared_ptr<const BitmapFont> bitmapFont(std::string_view file);
     // The shader cached under `key`, made from `fragment_source` on first use.
     const Shader* shader(std::string_view key, std::string_view fragment_source);
     // Draws in shades of grey.
@@ -41,7 +46,11 @@ public:
 
     void removeUnusedFrames();
     void removeAllFrames();
-    void removeAllTextures() { textures_.clear(); }
+    // A font holds its page, so the fonts go with the textures.
+    void removeAllTextures() {
+        textures_.clear();
+        fonts_.clear();
+    }
     void removeAllAnimations() { animations_.clear(); }
 
 private:
@@ -55,6 +64,7 @@ private:
     ByName<std::vector<std::string>> sheets_;  // The names of each loaded sheet's frames.
     ByName<Animation> animations_;
     ByName<Shader> shaders_;
+    ByName<std::shared_ptr<const BitmapFont>> fonts_;
 };
 
 }  // namespace engine

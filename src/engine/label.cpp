@@ -1,9 +1,7 @@
 #include "engine/label.h"
 
-#include <map>
-#include <sstream>
-
 #include "engine/assets.h"
+#include "engine/bitmap_font.h"
 #include "engine/director.h"
 #include "engine/draw_list.h"
 #include "engine/files.h"
@@ -182,56 +180,9 @@ void Label::draw(DrawList& list, const DrawState& state) {
     }
 }
 
-struct BitmapFont {
-    struct Glyph {
-        Rect source;
-        Point from_top_left;
-        float advance;
-    };
-
-    // Calls `use` with each glyph of the text and the x of its pen; returns the text's width.
-    template <class Use>
-    float walk(std::string_view text, Use use) const {
-        float x = 0;
-        while (!text.empty()) {
-            const auto found = glyphs.find(VQLib::TakeCharacter(text));
-            if (found == glyphs.end()) continue;
-            use(found->second, x);
-            x += found->second.advance;
-        }
-        return x;
-    }
-
-    Ref<Texture> page;
-    float line_height = 0;
-    std::map<char32_t, Glyph> glyphs;
-};
-
 BitmapLabel* BitmapLabel::create(std::string_view text, std::string_view font_file) {
-    auto font = std::make_shared<BitmapFont>();
-    std::istringstream lines(director().files().read(font_file).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        const auto after = [&line](const std::string& key) {
-            const size_t at = line.find(key);
-            return at == line.npos ? "" : line.c_str() + at + key.size();
-        };
-        const auto number = [&](const std::string& key) { return markup::number(after(' ' + key + '=')); };
-        if (line.starts_with("common ")) {
-            font->line_height = number("lineHeight");
-        } else if (line.starts_with("page ")) {
-            const std::string quoted = after("file=\"");
-            font->page = director().assets().texture(markup::folderOf(font_file) + quoted.substr(0, quoted.find('"')));
-        } else if (line.starts_with("char ")) {
-            font->glyphs[static_cast<int>(number("id"))] = {
-                {number("x"), number("y"), number("width"), number("height")},
-                {number("xoffset"), number("yoffset")},
-                number("xadvance")};
-        }
-    }
-    if (!font->page) {
-        reportMissing("font", font_file);
-        return nullptr;
-    }
+    std::shared_ptr<const BitmapFont> font = director().assets().bitmapFont(font_file);
+    if (!font) return nullptr;
     auto* label = make<BitmapLabel>(std::move(font));
     label->setText(text);
     return label;
