@@ -14,11 +14,11 @@ public:
     void operator()(std::string_view input) {
         if (input.empty()) return;
         // The models keep what they are told, so they are emptied before they grow large.
-        if (++inputs_ % 500 == 0 || engine::director().hasEnded()) RestartAndLogin();
+        if (++inputs_ % kInputsPerRun == 0 || engine::director().hasEnded()) RestartAndLogin();
 
         peer_.Link(GetTCPClt().InitGame());
-        // Entering a screen costs more than all the rest. The fuzzer tries a few inputs in a row that begin alike, so
-        // the screen that shows already takes them, until it has taken enough that what it gathers stays small.
+        // Entering a screen costs more than all the rest. The fuzzer tries runs of inputs that begin alike, so the
+        // screen that shows already takes them, until it has taken enough that what it gathers stays small.
         const test::ScreenId screen = screens_[static_cast<uint8_t>(input.front()) % screens_.size()];
         if (Screen() != screen || ++inputs_on_screen_ > kMostInputsOnAScreen) {
             test::Visit(screen);
@@ -32,7 +32,8 @@ public:
     }
 
 private:
-    static constexpr int kMostInputsOnAScreen = 8;
+    static constexpr int kInputsPerRun = 2000;
+    static constexpr int kMostInputsOnAScreen = 32;
 
     const std::vector<test::ScreenId> screens_ = test::InGameScreens();
     test::LoopbackPeer peer_;
