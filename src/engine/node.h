@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     Node* parent() const { return parent_; }
     // A copy in drawing order, so the tree may change while it is walked.
     std::vector<Node*> children() const;
+    // The same without the copy, for a walk that changes nothing in the tree.
+    std::span<const Ref<Node>> childList() const { return children_; }
     Node* childByTag(int tag) const;
     // Null also when the child is of another type.
     template <class T>

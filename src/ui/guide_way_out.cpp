@@ -46,19 +46,11 @@ Rect ShownPart(const Node& node, Rect box) {
     return box;
 }
 
-Rect ShownPart(const Node& node) {
-    return node.parent() ? ShownPart(*node.parent(), node.worldBox()) : node.worldBox();
-}
-
-// A control that is off now may come on while the guide shows, so it counts as well. A row counts when its list
-// answers a tap on it.
-bool TakesTouches(const Node& node) {
+// A control that is off now may come on while the guide shows, so it counts as well. A row counts when the list
+// nearest above it answers a tap on it.
+bool TakesTouches(const Node& node, const CVQTableView* list) {
     if (const auto* button = dynamic_cast<const engine::Pressable*>(&node)) return button->hasHandler();
-    if (!dynamic_cast<const engine::TableCell*>(&node)) return false;
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (const auto* table = dynamic_cast<const CVQTableView*>(above)) return table->hasCellDelegate();
-    }
-    return false;
+    return list && list->hasCellDelegate() && dynamic_cast<const engine::TableCell*>(&node);
 }
 
 bool IsWriting(const Node& node) {
@@ -89,26 +81,65 @@ const Node& ReachableScope(const Node& overlay) {
 struct Surroundings {
     std::vector<Rect> controls;  // With the overlay's own target, pointer and hint, which must stay in sight.
     std::vector<Rect> writing;   // With the bars.
+};
 
-    void Survey(const Node& node, const Node& overlay, const Rect& screen) {
-        if (!node.isVisible() || &node == &overlay) return;
-        const bool control = TakesTouches(node);
-        if (control || IsWriting(node) || dynamic_cast<const engine::Sprite*>(&node)) {
-            const Rect shown = ShownPart(node);
+// One walk down the tree from a node. It carries each node's transform to the screen, the clips and the nearest list
+// above it, so that a node costs as much however deep it lies; the guide looks several times a second.
+class Surveyor {
+public:
+    Surveyor(const Node& overlay, const Rect& screen, Surroundings& around)
+        : overlay_(overlay), screen_(screen), around_(around) {}
+
+    void From(const Node& scope) {
+        for (const Node* above = scope.parent(); above; above = above->parent()) {
+            if (const std::optional<Rect> clip = above->clipRect()) clips_.insert(clips_.begin(), *clip);
+            if (!list_) list_ = dynamic_cast<const CVQTableView*>(above);
+        }
+        if (const Node* parent = scope.parent()) {
+            const engine::Transform world = parent->toWorldTransform();
+            Walk(scope, &world);
+        } else {
+            Walk(scope, nullptr);
+        }
+    }
+
+private:
+    void Walk(const Node& node, const engine::Transform* parent_world) {
+        if (!node.isVisible() || &node == &overlay_) return;
+        const engine::Transform world =
+            parent_world ? *parent_world * node.toParentTransform() : node.toParentTransform();
+        const bool control = TakesTouches(node, list_);
+        const bool writing = IsWriting(node);
+        if (control || writing || dynamic_cast<const engine::Sprite*>(&node)) {
+            Rect shown = world(Rect{{}, node.contentSize()});
+            for (auto clip = clips_.rbegin(); clip != clips_.rend(); ++clip) shown = shown.intersection(*clip);
             if (!HasArea(shown)) {
             } else if (control) {
-                controls.push_back(shown);
-            } else if (IsWriting(node) || IsBar(node, shown, screen)) {
-                writing.push_back(shown);
+                around_.controls.push_back(shown);
+            } else if (writing || IsBar(node, shown, screen_)) {
+                around_.writing.push_back(shown);
             }
         }
-        for (const Node* child : node.children()) Survey(*child, overlay, screen);
+
+        const std::optional<Rect> clip = node.clipRect();
+        if (clip) clips_.push_back(*clip);
+        const CVQTableView* outer_list = list_;
+        if (const auto* list = dynamic_cast<const CVQTableView*>(&node)) list_ = list;
+        for (const engine::Ref<Node>& child : node.childList()) Walk(*child, &world);
+        list_ = outer_list;
+        if (clip) clips_.pop_back();
     }
+
+    const Node& overlay_;
+    const Rect& screen_;
+    Surroundings& around_;
+    std::vector<Rect> clips_;  // Of the nodes above, the nearest last.
+    const CVQTableView* list_ = nullptr;
 };
 
 Surroundings Survey(const Node& overlay, const GuideParts& parts, const Rect& screen) {
     Surroundings around;
-    around.Survey(ReachableScope(overlay), overlay, screen);
+    Surveyor(overlay, screen, around).From(ReachableScope(overlay));
     for (const Node* child : overlay.children()) {
         const int tag = child->tag();
         const bool passive =
