@@ -1,6 +1,8 @@
 // The far end of a real loopback connection, driven by hand from the thread that also polls the near end.
 #pragma once
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <span>
@@ -74,6 +76,15 @@ public:
 
     void Write(std::span<const std::byte> bytes) const {
         Require(send(link_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes));
+    }
+
+    // Reads away what the client has sent. False when it has closed its end.
+    bool Drain() const {
+        std::array<std::byte, 4096> away;
+        for (;;) {
+            const ssize_t count = recv(link_, away.data(), away.size(), MSG_DONTWAIT);
+            if (count <= 0) return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
     }
 
     // Waits for the client's next frame and decodes it; nothing when the client closed or the check word is wrong.

@@ -2,10 +2,14 @@
 #include "engine/director.h"
 #include "fuzz_target.h"
 #include "loopback_peer.h"
+#include "net/frame.h"
 #include "net/tcp_client.h"
 #include "support/tour.h"
 
 namespace {
+
+// The first byte of the input that ran last: it picked the screen that shows.
+int g_shown_screen = -1;
 
 class Client : test::Game {
 public:
@@ -14,12 +18,23 @@ public:
     void operator()(std::string_view input) {
         if (input.empty()) return;
         // The models keep what they are told, so they are emptied before they grow large.
-        if (++inputs_ % kInputsPerRun == 0 || engine::director().hasEnded()) RestartAndLogin();
+        if (++inputs_ % kInputsPerRun == 0 || engine::director().hasEnded()) {
+            RestartAndLogin();
+            linked_ = nullptr;
+        }
 
-        peer_.Link(GetTCPClt().InitGame());
-        // Entering a screen costs more than all the rest. The fuzzer tries runs of inputs that begin alike, so the
-        // screen that shows already takes them, until it has taken enough that what it gathers stays small.
-        const test::ScreenId screen = screens_[static_cast<uint8_t>(input.front()) % screens_.size()];
+        // A connection to the peer that still stands and holds no part of a frame takes the next input too, since
+        // making one costs more than most inputs.
+        const VQNet::CPXNetwork* game = GetTCPClt().GetGame();
+        if (!game || game != linked_ || game->GetState() != VQNet::CPXNetwork::ESCONNECTED || game->HeldBytes() > 0 ||
+            !peer_.Drain()) {
+            linked_ = &GetTCPClt().InitGame();
+            peer_.Link(*linked_);
+        }
+        // Entering a screen costs more than all the rest, so the screen that shows already takes the input, until it
+        // has taken enough that what it gathers stays small.
+        g_shown_screen = static_cast<uint8_t>(input.front());
+        const test::ScreenId screen = screens_[g_shown_screen % screens_.size()];
         if (Screen() != screen || ++inputs_on_screen_ > kMostInputsOnAScreen) {
             test::Visit(screen);
             inputs_on_screen_ = 0;
@@ -37,10 +52,41 @@ private:
 
     const std::vector<test::ScreenId> screens_ = test::InGameScreens();
     test::LoopbackPeer peer_;
+    VQNet::CPXNetwork* linked_ = nullptr;
     int inputs_ = 0;
     int inputs_on_screen_ = 0;
 };
 
+// A length that no frame can have, or that runs past the end, only closes the connection, and a tail too short for a
+// header never arrives. Such a length is set to run to the end, and such a tail is cut. Gives the size that is left.
+size_t MendFrames(uint8_t* stream, size_t size) {
+    size_t at = 0;
+    while (size - at >= VQMSG::kHeaderLength) {
+        const std::span<std::byte> rest = std::as_writable_bytes(std::span(stream + at, size - at));
+        VQMSG::_PXNET header = *VQMSG::_PXNET::Peek(rest);
+        if (header.length < VQMSG::kHeaderLength || header.length > rest.size()) {
+            header.length = static_cast<uint16_t>(std::min(rest.size(), VQMSG::kMaxFrameLength));
+            std::memcpy(rest.data(), &header, VQMSG::kHeaderLength);
+        }
+        at += header.length;
+    }
+    return at;
+}
+
 }  // namespace
 
 FUZZ_TARGET(Client)
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
+
+// Most mutations keep the screen that shows and whole frames, since entering a screen costs the most and a broken
+// frame only closes the connection. One in `kPlainOneIn` is libFuzzer's own on the whole input: it goes to the screen
+// of the input that it starts from, so that every screen keeps its turn, and may break the frames.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
+    constexpr unsigned kPlainOneIn = 32;
+    if (size < 2 || max_size < 2 || g_shown_screen < 0 || seed % kPlainOneIn == 0) {
+        return LLVMFuzzerMutate(data, size, max_size);
+    }
+    data[0] = static_cast<uint8_t>(g_shown_screen);
+    return 1 + MendFrames(data + 1, LLVMFuzzerMutate(data + 1, size - 1, max_size - 1));
+}
