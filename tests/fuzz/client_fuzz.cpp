@@ -1,4 +1,6 @@
 // Bytes from a game server, through the real connection and the dispatch of the screen that the first byte picks.
+#include <random>
+
 #include "engine/director.h"
 #include "fuzz_target.h"
 #include "loopback_peer.h"
@@ -79,14 +81,16 @@ FUZZ_TARGET(Client)
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
-// Most mutations keep the screen that shows and whole frames, since entering a screen costs the most and a broken
-// frame only closes the connection. One in `kPlainOneIn` is libFuzzer's own on the whole input: it goes to the screen
-// of the input that it starts from, so that every screen keeps its turn, and may break the frames.
+// Entering a screen costs more than all the rest of an input, and a broken frame only closes the connection. So most
+// mutations keep the screen that shows and mend the frames. One in `kNewScreenOneIn` takes a screen picked evenly,
+// so that each has as much of the time whatever the corpus holds, and one in `kBrokenFramesOneIn` leaves the frames
+// as libFuzzer made them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
-    constexpr unsigned kPlainOneIn = 32;
-    if (size < 2 || max_size < 2 || g_shown_screen < 0 || seed % kPlainOneIn == 0) {
-        return LLVMFuzzerMutate(data, size, max_size);
-    }
-    data[0] = static_cast<uint8_t>(g_shown_screen);
-    return 1 + MendFrames(data + 1, LLVMFuzzerMutate(data + 1, size - 1, max_size - 1));
+    constexpr unsigned kNewScreenOneIn = 32;
+    constexpr unsigned kBrokenFramesOneIn = 32;
+    if (size < 2 || max_size < 2 || g_shown_screen < 0) return LLVMFuzzerMutate(data, size, max_size);
+    std::minstd_rand random(seed);
+    data[0] = static_cast<uint8_t>(random() % kNewScreenOneIn == 0 ? random() : g_shown_screen);
+    const size_t stream = LLVMFuzzerMutate(data + 1, size - 1, max_size - 1);
+    return 1 + (random() % kBrokenFramesOneIn == 0 ? stream : MendFrames(data + 1, stream));
 }
