@@ -42,7 +42,7 @@ public:
             inputs_on_screen_ = 0;
         }
         peer_.Write(std::as_bytes(std::span(input.substr(1))));
-        Settle();
+        TakeFrames();
         Step(1);
         Draw();
         TakeMissing();
@@ -50,7 +50,18 @@ public:
 
 private:
     static constexpr int kInputsPerRun = 2000;
-    static constexpr int kMostInputsOnAScreen = 32;
+    static constexpr int kMostInputsOnAScreen = 64;
+
+    // The screen takes one message a frame, so frames run until the connection holds no more, or one takes nothing.
+    // The peer never answers, so there is nothing to wait for after that, as `Settle` would.
+    void TakeFrames() {
+        for (;;) {
+            const VQNet::CPXNetwork* game = GetTCPClt().GetGame();
+            const size_t held = game == linked_ ? game->HeldBytes() : 0;
+            Step(0);
+            if (GetTCPClt().GetGame() != linked_ || linked_->HeldBytes() == 0 || linked_->HeldBytes() == held) return;
+        }
+    }
 
     const std::vector<test::ScreenId> screens_ = test::InGameScreens();
     test::LoopbackPeer peer_;
@@ -86,7 +97,7 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 // so that each has as much of the time whatever the corpus holds, and one in `kBrokenFramesOneIn` leaves the frames
 // as libFuzzer made them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
-    constexpr unsigned kNewScreenOneIn = 32;
+    constexpr unsigned kNewScreenOneIn = 64;
     constexpr unsigned kBrokenFramesOneIn = 32;
     if (size < 2 || max_size < 2 || g_shown_screen < 0) return LLVMFuzzerMutate(data, size, max_size);
     std::minstd_rand random(seed);
