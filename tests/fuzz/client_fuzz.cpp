@@ -92,13 +92,14 @@ FUZZ_TARGET(Client)
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
-// Entering a screen costs more than all the rest of an input, and a broken frame only closes the connection. So most
-// mutations keep the screen that shows and mend the frames. One in `kNewScreenOneIn` takes a screen picked evenly,
-// so that each has as much of the time whatever the corpus holds, and one in `kBrokenFramesOneIn` leaves the frames
-// as libFuzzer made them.
+// Entering a screen costs more than all the rest of an input, and a broken frame only closes the connection, after
+// which the game goes back to the login screen and the next input enters its own again. So most mutations keep the
+// screen that shows and mend the frames. One in `kNewScreenOneIn` takes a screen picked evenly, so that each has as
+// much of the time whatever the corpus holds, and one in `kBrokenFramesOneIn` leaves the frames as libFuzzer made
+// them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
     constexpr unsigned kNewScreenOneIn = 64;
-    constexpr unsigned kBrokenFramesOneIn = 32;
+    constexpr unsigned kBrokenFramesOneIn = 256;
     if (size < 2 || max_size < 2 || g_shown_screen < 0) return LLVMFuzzerMutate(data, size, max_size);
     std::minstd_rand random(seed);
     data[0] = static_cast<uint8_t>(random() % kNewScreenOneIn == 0 ? random() : g_shown_screen);
