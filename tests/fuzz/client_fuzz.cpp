@@ -1,4 +1,5 @@
 // Bytes from a game server, through the real connection and the dispatch of the screen that the first byte picks.
+#include <cstring>
 #include <random>
 
 #include "engine/director.h"
@@ -86,6 +87,22 @@ size_t MendFrames(uint8_t* stream, size_t size) {
     return at;
 }
 
+// A frame that ends the session only sends the game back to the login screen, after which the next input enters its
+// own screen again: that costs as much as several inputs, and spreads through the corpus with every way back that is
+// new. Takes such frames out of whole frames, and gives the size that is left.
+size_t DropSessionEnds(uint8_t* stream, size_t size) {
+    size_t kept = 0;
+    for (size_t at = 0; size - at >= VQMSG::kHeaderLength;) {
+        const VQMSG::_PXNET header = *VQMSG::_PXNET::Peek(std::as_bytes(std::span(stream + at, size - at)));
+        if (header.id != VQMSG::MsgId::kGameDisconnectR) {
+            std::memmove(stream + kept, stream + at, header.length);
+            kept += header.length;
+        }
+        at += header.length;
+    }
+    return kept;
+}
+
 }  // namespace
 
 FUZZ_TARGET(Client)
@@ -94,15 +111,15 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
 // Entering a screen costs more than all the rest of an input, and a broken frame only closes the connection, after
 // which the game goes back to the login screen and the next input enters its own again. So most mutations keep the
-// screen that shows and mend the frames. One in `kNewScreenOneIn` takes a screen picked evenly, so that each has as
-// much of the time whatever the corpus holds, and one in `kBrokenFramesOneIn` leaves the frames as libFuzzer made
-// them.
+// screen that shows, mend the frames and take out those that end the session. One in `kNewScreenOneIn` takes a
+// screen picked evenly, so that each has as much of the time whatever the corpus holds, and one in
+// `kAsMadeOneIn` leaves the frames as libFuzzer made them.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
     constexpr unsigned kNewScreenOneIn = 64;
-    constexpr unsigned kBrokenFramesOneIn = 256;
+    constexpr unsigned kAsMadeOneIn = 256;
     if (size < 2 || max_size < 2 || g_shown_screen < 0) return LLVMFuzzerMutate(data, size, max_size);
     std::minstd_rand random(seed);
     data[0] = static_cast<uint8_t>(random() % kNewScreenOneIn == 0 ? random() : g_shown_screen);
     const size_t stream = LLVMFuzzerMutate(data + 1, size - 1, max_size - 1);
-    return 1 + (random() % kBrokenFramesOneIn == 0 ? stream : MendFrames(data + 1, stream));
+    return 1 + (random() % kAsMadeOneIn == 0 ? stream : DropSessionEnds(data + 1, MendFrames(data + 1, stream)));
 }
